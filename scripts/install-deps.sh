@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kurvex needs to build, run and test. Packages already present are
+# skipped, so running it again is cheap.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  qt6-base-dev libjpeg62-turbo-dev libxlsxwriter-dev libzip-dev
+  fonts-dejavu-core
+  xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
