@@ -132,11 +132,12 @@ SolveOutcome solveCalibration(CalibrationState& s, const StringGrid& table, Plot
                               v3 * u2 * y1 - v2 * u3 * y1);
     s.coefF = checkedDivide(nF, det);
 
-    s.theta = -std::asin(checkedDivide(s.coefD, checked(std::sqrt(
-                                                    checked(s.coefA * s.coefA + s.coefD * s.coefD)))));
-    s.axisAngle = std::acos(checkedDivide(s.coefB, checked(std::sqrt(checked(
-                                                       s.coefE * s.coefE + s.coefB * s.coefB))))) -
-                  s.theta;
+    s.theta = -std::asin(
+        checkedDivide(s.coefD, checked(std::sqrt(checked(s.coefA * s.coefA + s.coefD * s.coefD)))));
+    s.axisAngle =
+        std::acos(checkedDivide(
+            s.coefB, checked(std::sqrt(checked(s.coefE * s.coefE + s.coefB * s.coefB))))) -
+        s.theta;
 
     outcome.solved = true;
     outcome.thetaText = QStringLiteral("θ = ") + formatGeneral(s.theta * kDegreesPerRadian, 3, sep);

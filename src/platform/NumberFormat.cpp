@@ -72,7 +72,8 @@ QString formatGeneral(double value, int precision, QChar decimalSeparator) {
     const QString digitText = QString::fromLatin1(digits.data(), static_cast<int>(digits.size()));
     if (e >= -3 && e <= precision) {
         if (e <= 0) {
-            result += QLatin1Char('0') + decimalSeparator + QString(-e, QLatin1Char('0')) + digitText;
+            result +=
+                QLatin1Char('0') + decimalSeparator + QString(-e, QLatin1Char('0')) + digitText;
         } else if (digitText.size() <= e) {
             result += digitText + QString(e - digitText.size(), QLatin1Char('0'));
         } else {
@@ -93,8 +94,8 @@ double parseFloat(const QString& text, QChar decimalSeparator) {
     };
     const QString trimmed = text.trimmed();
     const QString sep = QRegularExpression::escape(QString(decimalSeparator));
-    const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$")
-                                         .arg(sep));
+    const QRegularExpression pattern(
+        QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(sep));
     const QRegularExpressionMatch match = pattern.match(trimmed);
     if (!match.hasMatch())
         throw fail();
@@ -116,8 +117,9 @@ double parseFloat(const QString& text, QChar decimalSeparator) {
         // Too small for a double reads as zero; too large is not a valid value.
         long double wide = 0;
         const auto wideResult = std::from_chars(begin, end, wide);
-        const bool tiny = wideResult.ec == std::errc() ? std::fabs(wide) < 1.0L
-                                                       : match.captured(3).contains(QLatin1Char('-'));
+        const bool tiny = wideResult.ec == std::errc()
+                              ? std::fabs(wide) < 1.0L
+                              : match.captured(3).contains(QLatin1Char('-'));
         if (!tiny)
             throw fail();
         return 0.0;

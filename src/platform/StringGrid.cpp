@@ -14,9 +14,8 @@ bool CellProperties::operator==(const CellProperties& o) const {
 
 StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows, QObject* parent)
     : QObject(parent), colCount_(std::max(colCount, 0)), rowCount_(std::max(rowCount, 0)),
-      fixedCols_(fixedCols), fixedRows_(fixedRows),
-      cells_(qsizetype(colCount_) * rowCount_), colWidths_(colCount_, defaultColWidth_),
-      rowHeights_(rowCount_, defaultRowHeight_) {}
+      fixedCols_(fixedCols), fixedRows_(fixedRows), cells_(qsizetype(colCount_) * rowCount_),
+      colWidths_(colCount_, defaultColWidth_), rowHeights_(rowCount_, defaultRowHeight_) {}
 
 bool StringGrid::inRange(int col, int row) const {
     return col >= 0 && row >= 0 && col < colCount_ && row < rowCount_;

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "calibration/Calibration.h"
+#include "forms/Unit1/MainWindowState.h"
+#include "platform/StringGrid.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+class GridView;
+class PictureView;
+class QActionGroup;
+class QColorDialog;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QToolBar;
+
+// The main window: the picture, the data table, the commands and the status bar. Its handlers
+// are split over files by role (Unit1Commands, Unit1Calibrate, ...), all beside this header.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const MainWindowState& state() const { return state_; }
+    MainWindowState& state() { return state_; }
+    QString statusText(int panel) const;
+    void setStatusText(int panel, const QString& text);
+    PlotType plotType() const;
+    const QImage& picture() const;
+
+    // Commands (one list, shared by the menus, the toolbar and the pop-up menus).
+    QAction* FileOpen1;
+    QAction* CalibrateSaveAs;
+    QAction* FileSaveAsASCII;
+    QAction* FileSaveAsExcel;
+    QAction* FileSaveAsWord;
+    QAction* ImageFileSaveAs;
+    QAction* filePrint;
+    QAction* filePrintigAdv;
+    QAction* filePrintRows;
+    QAction* printImageAction;
+    QAction* FilePrintSetup1;
+    QAction* FileExit1;
+    QAction* editCopy;
+    QAction* editCut;
+    QAction* editPaste;
+    QAction* editDelete;
+    QAction* EditClearDataAction;
+    QAction* toolsCalibrate;
+    QAction* optionsMag2X;
+    QAction* optionsMag4X;
+    QAction* optionsMag8X;
+    QAction* optionsMag16X;
+    QAction* optionsWidth1;
+    QAction* optionsWidth2;
+    QAction* optionsWidth3;
+    QAction* opionsWidth4;
+    QAction* HelpContents1;
+
+    // Menu items with a caption or a check mark of their own.
+    QAction* ASCII1;
+    QAction* AdvancedPrintSetup1;
+    QAction* ViewZoom1;
+    QAction* Linear1;
+    QAction* SemiLog1;
+    QAction* LogLog1;
+    QAction* Mag2X;
+    QAction* Mag4X;
+    QAction* Mag8X;
+    QAction* Mag16X;
+    QAction* CHW1;
+    QAction* CHW2;
+    QAction* CHW3;
+    QAction* CHW4;
+    QAction* CrossHairColor1;
+    QAction* pickPointColor;
+    QAction* UsePointMarkers;
+    QAction* About1;
+    QAction* pop2X;
+    QAction* pop4X;
+    QAction* pop8X;
+    QAction* pop16X;
+    QAction* popCHW1;
+    QAction* popCHW2;
+    QAction* popCHW3;
+    QAction* popCHW4;
+
+    QMenu* GridPopupMenu;
+    QMenu* ZoomPopupMenu;
+    QToolBar* ToolBar1;
+    QLabel* ThetaLabel;
+    QLabel* AxisAngleLabel;
+    StringGrid* DataGridTable;
+    GridView* DataGrid;
+    QScrollArea* ScrollBox1;
+    PictureView* Image1;
+    QImage OriginalImage;
+    QImage Image2;
+
+    // Part of start-up: the state's start values and the numbered data table.
+    void FormCreate();
+
+    // Calibration commands and the reference-point branch of the mouse handler.
+    void toolsCalibrateExecute();
+    void Linear1Click();
+    void SemiLog1Click();
+    void LogLog1Click();
+
+    // Mouse handlers of the picture.
+    void Image1MouseDown(Qt::MouseButton button, int x, int y);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createCommands();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void createCentralArea();
+    void wireCommands();
+    void plotTypeChosen(QAction* item);
+    void calibrationMouseDown(Qt::MouseButton button, int x, int y);
+
+    MainWindowState state_;
+    QLabel* statusPanels_[5];
+};
+
+extern TForm1* Form1;
+
+// The placeholder shown when a calibration file names a picture that is missing.
+QImage missingPicturePlaceholder();
