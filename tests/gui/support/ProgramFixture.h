@@ -1,0 +1,78 @@
+#pragma once
+
+// Starts the program's four windows for one test and records the message boxes it shows.
+
+#include "app/Application.h"
+#include "forms/About/About.h"
+#include "forms/Calibrate/Calibrate.h"
+#include "forms/Unit1/Unit1.h"
+#include "forms/Zoom/Zoom.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PictureView.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QQueue>
+#include <QStringList>
+
+struct RecordedBox {
+    QString text;
+    QString caption;
+    int flags = 0;
+};
+
+class ProgramFixture {
+public:
+    ProgramFixture() {
+        setMessageBoxHandler([this](const QString& text, const QString& caption, int flags) {
+            boxes.append({text, caption, flags});
+            return answers.isEmpty() ? (flags == ExclamationYesNo ? AnswerYes : AnswerOk)
+                                     : answers.dequeue();
+        });
+        createForms();
+        Form1->show();
+    }
+    ~ProgramFixture() {
+        destroyForms();
+        setMessageBoxHandler({});
+    }
+    ProgramFixture(const ProgramFixture&) = delete;
+    ProgramFixture& operator=(const ProgramFixture&) = delete;
+
+    // The texts of the boxes shown since the last call, as "caption: text".
+    QStringList takeBoxes() {
+        QStringList result;
+        for (const RecordedBox& box : boxes)
+            result << box.caption + QStringLiteral(": ") + box.text;
+        boxes.clear();
+        return result;
+    }
+
+    void movePicture(int x, int y) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(x, y),
+                          Form1->Image1->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Form1->Image1, &event);
+    }
+
+    void pressPicture(Qt::MouseButton button, int x, int y) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y),
+                          Form1->Image1->mapToGlobal(QPointF(x, y)), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Form1->Image1, &event);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, y),
+                            Form1->Image1->mapToGlobal(QPointF(x, y)), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(Form1->Image1, &release);
+    }
+
+    // A move to the point and a click there, as a user does it.
+    void clickPicture(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        movePicture(x, y);
+        pressPicture(button, x, y);
+    }
+
+    QList<RecordedBox> boxes;
+    QQueue<int> answers;
+};
