@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QQueue>
 #include <QStringList>
+#include <QTest>
 
 struct RecordedBox {
     QString text;
@@ -32,6 +33,9 @@ public:
         });
         createForms();
         Form1->show();
+        Form1->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form1))
+            qWarning("The main window did not become active");
     }
     ~ProgramFixture() {
         destroyForms();
