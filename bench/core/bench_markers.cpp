@@ -53,7 +53,7 @@ MarkerTimes timeMarkers(QSize size) {
         undoNanoseconds += timer.nsecsElapsed();
     }
     const double clicks = double(rounds) * UndoPatches::capacity;
-    return {markerNanoseconds / clicks / 1000.0, undoNanoseconds / clicks / 1000.0};
+    return {double(markerNanoseconds) / clicks / 1000.0, double(undoNanoseconds) / clicks / 1000.0};
 }
 
 double timeZoom(QSize size) {
@@ -71,7 +71,7 @@ double timeZoom(QSize size) {
         paintZoom(painter, zoomSourcePatch(picture, g.sourceRect), g.sourceRect, g.destRect,
                   QColor(240, 240, 240), crosshair, client.size());
     }
-    return timer.nsecsElapsed() / double(moves) / 1000.0;
+    return double(timer.nsecsElapsed()) / moves / 1000.0;
 }
 
 } // namespace

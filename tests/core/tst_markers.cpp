@@ -269,7 +269,7 @@ void TestMarkers::undoRestoresExactPicture() {
     QCOMPARE(patches.size(), clicks.size());
     QVERIFY(picture != original);
 
-    for (int i = clicks.size() - 1; i >= 0; --i) {
+    for (int i = int(clicks.size()) - 1; i >= 0; --i) {
         QCOMPARE(patches.pop(picture), areas[i]);
         QCOMPARE(picture, before[i]);
     }
