@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -80,6 +81,10 @@ void TForm1::createCentralArea() {
     setCentralWidget(central);
 
     Image2 = missingPicturePlaceholder();
+
+    ColorDialog1 = new QColorDialog(Qt::black, this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
 }
 
 void TForm1::createStatusBar() {
@@ -110,9 +115,24 @@ void TForm1::wireCommands() {
     onTrigger(Linear1, [this] { Linear1Click(); });
     onTrigger(SemiLog1, [this] { SemiLog1Click(); });
     onTrigger(LogLog1, [this] { LogLog1Click(); });
+    onTrigger(EditClearDataAction, [this] { EditClearDataActionExecute(); });
+    onTrigger(ViewZoom1, [this] { ViewZoom1Click(); });
+    onTrigger(optionsMag2X, [this] { optionsMag2XExecute(); });
+    onTrigger(optionsMag4X, [this] { optionsMag4XExecute(); });
+    onTrigger(optionsMag8X, [this] { optionsMag8XExecute(); });
+    onTrigger(optionsMag16X, [this] { optionsMag16XExecute(); });
+    onTrigger(optionsWidth1, [this] { optionsWidth1Execute(); });
+    onTrigger(optionsWidth2, [this] { optionsWidth2Execute(); });
+    onTrigger(optionsWidth3, [this] { optionsWidth3Execute(); });
+    onTrigger(opionsWidth4, [this] { opionsWidth4Execute(); });
+    onTrigger(CrossHairColor1, [this] { CrossHairColor1Click(); });
+    onTrigger(pickPointColor, [this] { pickPointColorClick(); });
+    onTrigger(About1, [this] { About1Click(); });
     connect(Image1, &PictureView::mousePressed, this, [this](Qt::MouseButton button, int x, int y) {
         runGuarded([=] { Image1MouseDown(button, x, y); });
     });
+    connect(Image1, &PictureView::mouseMoved, this,
+            [this](int x, int y) { runGuarded([=] { Image1MouseMove(x, y); }); });
 }
 
 void TForm1::FormCreate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calibration/Calibration.h"
+#include "digitizing/UndoPatches.h"
 #include "forms/Unit1/MainWindowState.h"
 #include "platform/StringGrid.h"
 
@@ -97,6 +98,8 @@ public:
     GridView* DataGrid;
     QScrollArea* ScrollBox1;
     PictureView* Image1;
+    // The saved patches under the point markers, one per point, taken back in reverse order.
+    UndoPatches copyImage;
     QImage OriginalImage;
     QImage Image2;
 
@@ -111,6 +114,27 @@ public:
 
     // Mouse handlers of the picture.
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
+    void Image1MouseMove(int x, int y);
+    // Repeats the last zoom copy from the picture as it is now, and the crosshair.
+    void refreshZoom();
+
+    void EditClearDataActionExecute();
+
+    // View options and the About box.
+    void ViewZoom1Click();
+    void optionsMag2XExecute();
+    void optionsMag4XExecute();
+    void optionsMag8XExecute();
+    void optionsMag16XExecute();
+    void optionsWidth1Execute();
+    void optionsWidth2Execute();
+    void optionsWidth3Execute();
+    void opionsWidth4Execute();
+    void CrossHairColor1Click();
+    void pickPointColorClick();
+    void About1Click();
+    // One colour dialog serves both colour commands and keeps the colour chosen last.
+    QColorDialog* ColorDialog1;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,6 +148,12 @@ private:
     void wireCommands();
     void plotTypeChosen(QAction* item);
     void calibrationMouseDown(Qt::MouseButton button, int x, int y);
+    void setMagnification(double factor, QAction* item, QAction* popItem);
+    void setCrossHairWidth(int width, QAction* item, QAction* popItem);
+    void capturePoint(int x, int y);
+    void takeBackPoint();
+    // The picture to draw on; a blank one of the control's size when none was opened yet.
+    QImage& drawingPicture();
 
     MainWindowState state_;
     QLabel* statusPanels_[5];

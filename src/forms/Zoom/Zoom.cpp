@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPainter>
 
 TZoomForm* ZoomForm = nullptr;
 
@@ -15,8 +16,7 @@ TZoomForm::TZoomForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowSta
     setWindowTitle(QStringLiteral("Zoom 2X"));
     setWindowIcon(commandIcon(ImageMagnify));
     setCursor(Qt::ForbiddenCursor);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(193, 167);
     move(208, 295);
     FormCreate();
@@ -29,6 +29,29 @@ TZoomForm::~TZoomForm() {
 
 void TZoomForm::FormCreate() {
     pen_ = QPen(QColor(255, 0, 0), 1, Qt::SolidLine, Qt::FlatCap);
+}
+
+void TZoomForm::showCopy(const ZoomPatch& patch, const PixelRect& sourceRect,
+                         const PixelRect& destRect) {
+    patch_ = patch;
+    sourceRect_ = sourceRect;
+    destRect_ = destRect;
+    showCrosshair();
+}
+
+void TZoomForm::showCrosshair() {
+    drawn_ = true;
+    update();
+}
+
+void TZoomForm::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor background = palette().color(QPalette::Button);
+    if (!drawn_) {
+        painter.fillRect(rect(), background);
+        return;
+    }
+    paintZoom(painter, patch_, sourceRect_, destRect_, background, pen_, size());
 }
 
 void TZoomForm::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PictureView.h"
+#include <QAction>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -75,6 +76,27 @@ public:
     void clickPicture(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
         movePicture(x, y);
         pressPicture(button, x, y);
+    }
+
+    // Puts a picture in place as an open would, without a file.
+    void placePicture(const QImage& picture,
+                      const QString& name = QStringLiteral("/plots/test.bmp")) {
+        Form1->Image1->setPicture(picture);
+        Form1->OriginalImage = picture;
+        Form1->state().imageFileName = name;
+    }
+
+    // Calibrates the linear axes of the worked example: pixel (100, 400) is (0, 0), (500, 400) is
+    // (10, 0) and (100, 100) is (0, 5).
+    void calibrateAxes(const QStringList& dataValues = {"0", "0", "10", "0", "0", "5"}) {
+        Form1->toolsCalibrate->trigger();
+        const QPoint picks[] = {{100, 400}, {500, 400}, {100, 100}};
+        for (int r = 1; r <= 3; ++r) {
+            clickPicture(picks[r - 1].x(), picks[r - 1].y());
+            CalibrateForm->CalibrateGrid->setCell(3, r, dataValues[2 * (r - 1)]);
+            CalibrateForm->CalibrateGrid->setCell(4, r, dataValues[2 * (r - 1) + 1]);
+        }
+        CalibrateForm->CalibrateButtonClick();
     }
 
     QList<RecordedBox> boxes;

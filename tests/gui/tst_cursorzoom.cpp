@@ -1,0 +1,203 @@
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QtTest>
+#include <memory>
+
+namespace {
+// A picture whose every pixel has its own colour, so the zoom content shows where it came from.
+QImage coordinatePicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixelColor(x, y, QColor(x % 256, y % 256, (x / 256) * 16 + (y / 256)));
+    return picture;
+}
+} // namespace
+
+class CursorZoomTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { program = std::make_unique<ProgramFixture>(); }
+    void cleanup() { program.reset(); }
+
+    void pixelPanelsAndUntitled();
+    void dataPanelsWhileUncalibrated();
+    void readOuts_data();
+    void readOuts();
+    void readOutWithoutValue();
+    void zoomGeometryThroughWindow_data();
+    void zoomGeometryThroughWindow();
+    void zoomWindowShowsMagnifiedBlocks();
+    void zoomRepaintKeepsContent();
+    void closeBoxUnchecksViewZoom();
+
+private:
+    std::unique_ptr<ProgramFixture> program;
+};
+
+void CursorZoomTest::pixelPanelsAndUntitled() {
+    Form1->Image1->setPicture(coordinatePicture(300, 200));
+    program->movePicture(12, 34);
+    QCOMPARE(Form1->statusText(0), QStringLiteral("X Pixel: 12"));
+    QCOMPARE(Form1->statusText(1), QStringLiteral("Y Pixel: 34"));
+    // Nothing opened yet: the zoom is not touched.
+    QCOMPARE(Form1->state().zoomHalfWidth, 0.0);
+    QCOMPARE(Form1->state().zoomSourceRect, PixelRect());
+    program->movePicture(-3, -7);
+    QCOMPARE(Form1->statusText(0), QStringLiteral("X Pixel: -3"));
+}
+
+void CursorZoomTest::dataPanelsWhileUncalibrated() {
+    program->placePicture(coordinatePicture(600, 500));
+    program->movePicture(50, 60);
+    QCOMPARE(Form1->statusText(2), QStringLiteral("X Data:"));
+    QCOMPARE(Form1->statusText(3), QStringLiteral("Y Data :"));
+    program->calibrateAxes();
+    Form1->toolsCalibrate->trigger();
+    CalibrateForm->resetButtonClick();
+    CalibrateForm->hide();
+    program->movePicture(300, 250);
+    QCOMPARE(Form1->statusText(2), QStringLiteral("X Data: "));
+    QCOMPARE(Form1->statusText(3), QStringLiteral("Y Data: "));
+}
+
+void CursorZoomTest::readOuts_data() {
+    QTest::addColumn<QStringList>("dataValues");
+    QTest::addColumn<QString>("xText");
+    QTest::addColumn<QString>("yText");
+    QTest::newRow("worked example") << QStringList{"0", "0", "10", "0", "0", "5"} << "X data: 5"
+                                    << "Y data: 2.5";
+    QTest::newRow("millions and tiny values")
+        << QStringList{"0", "0", "3e6", "0", "0", "1e-4"} << "X data: 1.5E6"
+        << "Y data: 5E-5";
+}
+
+void CursorZoomTest::readOuts() {
+    QFETCH(QStringList, dataValues);
+    QFETCH(QString, xText);
+    QFETCH(QString, yText);
+    program->placePicture(coordinatePicture(600, 500));
+    program->calibrateAxes(dataValues);
+    QVERIFY(CalibrateForm->calibrated());
+    program->movePicture(300, 250);
+    QCOMPARE(Form1->statusText(2), xText);
+    QCOMPARE(Form1->statusText(3), yText);
+}
+
+void CursorZoomTest::readOutWithoutValue() {
+    // Reference pixels on one line: the solve accepts it, but no pixel has a data value.
+    program->placePicture(coordinatePicture(600, 500));
+    Form1->toolsCalibrate->trigger();
+    const QStringList rows[] = {
+        {"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"300", "400", "0", "5"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            CalibrateForm->CalibrateGrid->setCell(c, r, rows[r - 1][c - 1]);
+    CalibrateForm->CalibrateButtonClick();
+    QVERIFY(CalibrateForm->calibrated());
+    program->movePicture(300, 250);
+    QCOMPARE(Form1->statusText(2), QStringLiteral("X data: no value"));
+    QCOMPARE(Form1->statusText(3), QStringLiteral("Y data: no value"));
+    QVERIFY(program->takeBoxes().isEmpty());
+}
+
+void CursorZoomTest::zoomGeometryThroughWindow_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QString>("magnification");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QPoint>("cursor");
+    QTest::addColumn<double>("halfWidth");
+    QTest::addColumn<double>("halfHeight");
+    QTest::addColumn<QRect>("source"); // left, top, right, bottom as corner points
+    QTest::newRow("16x in the middle")
+        << QSize(192, 160) << "optionsMag16X" << QSize(300, 200) << QPoint(99, 99) << 6.0 << 5.0
+        << QRect(QPoint(94, 95), QPoint(106, 105));
+    QTest::newRow("2x by the corner")
+        << QSize(193, 167) << "optionsMag2X" << QSize(300, 200) << QPoint(1, 2) << 48.0 << 41.5
+        << QRect(QPoint(-46, -38), QPoint(50, 44));
+    QTest::newRow("next to last column copies")
+        << QSize(193, 167) << "optionsMag2X" << QSize(300, 200) << QPoint(298, 198) << 48.0 << 41.5
+        << QRect(QPoint(251, 157), QPoint(347, 240));
+    QTest::newRow("last column keeps the copy")
+        << QSize(193, 167) << "optionsMag2X" << QSize(300, 200) << QPoint(299, 10) << 48.0 << 41.5
+        << QRect();
+    QTest::newRow("last row keeps the copy") << QSize(193, 167) << "optionsMag2X" << QSize(300, 200)
+                                             << QPoint(10, 199) << 48.0 << 41.5 << QRect();
+}
+
+void CursorZoomTest::zoomGeometryThroughWindow() {
+    QFETCH(QSize, client);
+    QFETCH(QString, magnification);
+    QFETCH(QSize, picture);
+    QFETCH(QPoint, cursor);
+    QFETCH(double, halfWidth);
+    QFETCH(double, halfHeight);
+    QFETCH(QRect, source);
+    program->placePicture(coordinatePicture(picture.width(), picture.height()));
+    ZoomForm->resize(client);
+    Form1->findChild<QAction*>(magnification)->trigger();
+    program->movePicture(150, 100);
+    const PixelRect before = Form1->state().zoomSourceRect;
+    program->movePicture(cursor.x(), cursor.y());
+    const MainWindowState& s = Form1->state();
+    QCOMPARE(s.zoomHalfWidth, halfWidth);
+    QCOMPARE(s.zoomHalfHeight, halfHeight);
+    const PixelRect expected =
+        source.isNull() ? before
+                        : PixelRect{source.left(), source.top(), source.right(), source.bottom()};
+    QCOMPARE(s.zoomSourceRect, expected);
+    QCOMPARE(s.zoomDestRect, (PixelRect{0, 0, client.width(), client.height()}));
+}
+
+void CursorZoomTest::zoomWindowShowsMagnifiedBlocks() {
+    const QImage picture = coordinatePicture(300, 200);
+    program->placePicture(picture);
+    ZoomForm->resize(192, 160);
+    Form1->optionsMag16X->trigger();
+    QCOMPARE(ZoomForm->windowTitle(), QStringLiteral("Zoom 16X"));
+    program->movePicture(99, 99);
+    const QImage shown = ZoomForm->grab().toImage();
+    // Source (94, 95) fills the 16 x 16 block at the top-left; (95, 95) the next one.
+    QCOMPARE(shown.pixelColor(0, 0), picture.pixelColor(94, 95));
+    QCOMPARE(shown.pixelColor(15, 15), picture.pixelColor(94, 95));
+    QCOMPARE(shown.pixelColor(16, 0), picture.pixelColor(95, 95));
+    QCOMPARE(shown.pixelColor(191, 159), picture.pixelColor(105, 104));
+    // The red crosshair: 50 pixels each side of the centre, end point excluded.
+    QCOMPARE(shown.pixelColor(96 - 50, 80), QColor(255, 0, 0));
+    QCOMPARE(shown.pixelColor(96 + 49, 80), QColor(255, 0, 0));
+    QCOMPARE(shown.pixelColor(96 + 50, 80), picture.pixelColor(94 + 146 / 16, 95 + 80 / 16));
+}
+
+void CursorZoomTest::zoomRepaintKeepsContent() {
+    const QImage picture = coordinatePicture(300, 200);
+    program->placePicture(picture);
+    ZoomForm->resize(193, 167);
+    program->movePicture(100, 100);
+    const QImage first = ZoomForm->grab().toImage();
+    ZoomForm->hide();
+    ZoomForm->show();
+    QCOMPARE(ZoomForm->grab().toImage(), first);
+    // The part whose source lies outside the picture shows the background.
+    program->movePicture(1, 2);
+    const QImage corner = ZoomForm->grab().toImage();
+    QCOMPARE(corner.pixelColor(0, 0), ZoomForm->palette().color(QPalette::Button));
+    // Source column i starts at i * 193 / 96, row j at j * 167 / 82: (100, 88) shows (-46 + 50, -38
+    // + 43).
+    QCOMPARE(corner.pixelColor(100, 88), picture.pixelColor(4, 5));
+}
+
+void CursorZoomTest::closeBoxUnchecksViewZoom() {
+    ZoomForm->close();
+    QVERIFY(!ZoomForm->isVisible());
+    QVERIFY(!Form1->ViewZoom1->isChecked());
+    Form1->ViewZoom1->trigger();
+    QVERIFY(ZoomForm->isVisible());
+    QVERIFY(Form1->ViewZoom1->isChecked());
+    Form1->ViewZoom1->trigger();
+    QVERIFY(!ZoomForm->isVisible());
+    QVERIFY(!Form1->ViewZoom1->isChecked());
+}
+
+QTEST_MAIN(CursorZoomTest)
+#include "tst_cursorzoom.moc"
