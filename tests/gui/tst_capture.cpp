@@ -1,0 +1,212 @@
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QtTest>
+#include <memory>
+
+namespace {
+QImage gradientPicture(QImage::Format format) {
+    QImage picture(600, 500, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x % 200 + 50, y % 200 + 50, 180));
+    if (format == QImage::Format_Indexed8) {
+        QImage grey(600, 500, QImage::Format_Indexed8);
+        QVector<QRgb> palette;
+        for (int i = 0; i < 236; ++i)
+            palette << qRgb(i * 255 / 235, i * 255 / 235, i * 255 / 235);
+        grey.setColorTable(palette);
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                grey.setPixel(x, y, uint((x + y) % 236));
+        return grey;
+    }
+    return picture.convertToFormat(format);
+}
+} // namespace
+
+class CaptureTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { program = std::make_unique<ProgramFixture>(); }
+    void cleanup() { program.reset(); }
+
+    void captureMarkUndoRestoresExactly_data();
+    void captureMarkUndoRestoresExactly();
+    void refusals_data();
+    void refusals();
+    void hundredPointsEvenAfterPasteGrewTable();
+    void noValueIsRefused();
+    void markersOffStillUndo();
+    void clearDataTableBringsBackOpenedPicture();
+    void undoWhileUncalibrated();
+
+private:
+    std::unique_ptr<ProgramFixture> program;
+};
+
+void CaptureTest::captureMarkUndoRestoresExactly_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("24-bit colour") << int(QImage::Format_RGB888);
+    QTest::newRow("32-bit colour") << int(QImage::Format_RGB32);
+    QTest::newRow("8-bit grey palette") << int(QImage::Format_Indexed8);
+}
+
+void CaptureTest::captureMarkUndoRestoresExactly() {
+    QFETCH(int, format);
+    const QImage opened = gradientPicture(QImage::Format(format));
+    program->placePicture(opened);
+    program->calibrateAxes();
+    program->takeBoxes();
+
+    // Overlapping markers with wide numbers, then back one by one.
+    const QPoint clicks[] = {{300, 250}, {306, 254}, {310, 250}, {590, 495}};
+    for (int i = 0; i < 4; ++i) {
+        program->clickPicture(clicks[i].x(), clicks[i].y());
+        QCOMPARE(Form1->state().pointCount, i + 1);
+    }
+    QVERIFY(program->takeBoxes().isEmpty());
+    const StringGrid& table = *Form1->DataGridTable;
+    QCOMPARE(table.cell(1, 1), QStringLiteral("5"));
+    QCOMPARE(table.cell(2, 1), QStringLiteral("2.5"));
+    QCOMPARE(table.cell(1, 2), QStringLiteral("5.15"));
+    QCOMPARE(Form1->state().stripOffset, 100);
+    QCOMPARE(Form1->state().pointPixels[4], QPoint(590, 495));
+
+    const QImage marked = Form1->picture();
+    QCOMPARE(marked.format(), opened.format());
+    const QColor black(0, 0, 0);
+    // The cross: ten pixels of row Y and of column X, in the marker colour (black).
+    QCOMPARE(marked.pixelColor(300 - 5, 250), black);
+    QCOMPARE(marked.pixelColor(300 + 4, 250), black);
+    QCOMPARE(marked.pixelColor(300, 250 - 5), black);
+    QVERIFY(marked.pixelColor(300 - 6, 250) != black);
+    // The unmarked copy stays as opened.
+    QCOMPARE(Form1->OriginalImage, opened);
+
+    for (int n = 4; n >= 1; --n) {
+        program->clickPicture(10, 10, Qt::RightButton);
+        QCOMPARE(Form1->state().pointCount, n - 1);
+        QCOMPARE(table.cell(1, n), QString());
+    }
+    QCOMPARE(Form1->picture(), opened);
+    QCOMPARE(Form1->state().stripOffset, 0);
+    program->clickPicture(10, 10, Qt::RightButton);
+    QCOMPARE(Form1->state().pointCount, 0);
+}
+
+void CaptureTest::refusals_data() {
+    QTest::addColumn<bool>("calibrated");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("not calibrated")
+        << false << 0 << "Image Not Calibrated: This image must 1st be calibrated!";
+    QTest::newRow("full and calibrated")
+        << true << 100 << "There's No Room At The Inn.: Data Grid if Full!";
+    QTest::newRow("full, not calibrated")
+        << false << 100 << "There's No Room At The Inn.: Data Grid if Full!";
+}
+
+void CaptureTest::refusals() {
+    QFETCH(bool, calibrated);
+    QFETCH(int, points);
+    QFETCH(QString, box);
+    program->placePicture(gradientPicture(QImage::Format_RGB888));
+    program->calibrateAxes();
+    for (int i = 0; i < points; ++i)
+        program->clickPicture(20 + (i % 20) * 25, 20 + (i / 20) * 25);
+    if (!calibrated)
+        Form1->SemiLog1->trigger();
+    CalibrateForm->hide();
+    program->takeBoxes();
+    const QImage before = Form1->picture();
+    program->clickPicture(300, 250);
+    QCOMPARE(program->takeBoxes(), QStringList{box});
+    QCOMPARE(program->boxes.size(), 0);
+    QCOMPARE(Form1->state().pointCount, points);
+    QCOMPARE(Form1->picture(), before);
+}
+
+void CaptureTest::hundredPointsEvenAfterPasteGrewTable() {
+    program->placePicture(gradientPicture(QImage::Format_RGB888));
+    program->calibrateAxes();
+    Form1->DataGridTable->resize(3, 150);
+    for (int i = 0; i < 100; ++i)
+        program->clickPicture(20 + (i % 20) * 25, 20 + (i / 20) * 25);
+    QCOMPARE(Form1->state().pointCount, 100);
+    QCOMPARE(Form1->state().stripOffset, 2500);
+    program->takeBoxes();
+    program->clickPicture(300, 250);
+    QCOMPARE(program->takeBoxes(), QStringList{"There's No Room At The Inn.: Data Grid if Full!"});
+    QCOMPARE(Form1->state().pointCount, 100);
+    QCOMPARE(Form1->DataGridTable->cell(1, 101), QString());
+    for (int i = 0; i < 100; ++i)
+        program->clickPicture(1, 1, Qt::RightButton);
+    QCOMPARE(Form1->picture(), Form1->OriginalImage);
+}
+
+void CaptureTest::noValueIsRefused() {
+    program->placePicture(gradientPicture(QImage::Format_RGB888));
+    program->calibrateAxes({"0", "0", "10", "0", "0", "5"});
+    Form1->toolsCalibrate->trigger();
+    CalibrateForm->CalibrateGrid->setCell(1, 3, QStringLiteral("300"));
+    CalibrateForm->CalibrateGrid->setCell(2, 3, QStringLiteral("400"));
+    CalibrateForm->CalibrateButtonClick();
+    QVERIFY(CalibrateForm->calibrated());
+    program->takeBoxes();
+    program->clickPicture(300, 250);
+    QCOMPARE(Form1->state().pointCount, 0);
+    QCOMPARE(program->boxes.size(), 1);
+    QCOMPARE(program->boxes.front().caption, QStringLiteral("No Data Value"));
+    QCOMPARE(Form1->DataGridTable->cell(1, 1), QString());
+}
+
+void CaptureTest::markersOffStillUndo() {
+    const QImage opened = gradientPicture(QImage::Format_RGB888);
+    program->placePicture(opened);
+    program->calibrateAxes();
+    Form1->UsePointMarkers->trigger();
+    QVERIFY(!Form1->UsePointMarkers->isChecked());
+    program->clickPicture(300, 250);
+    QCOMPARE(Form1->state().pointCount, 1);
+    QCOMPARE(Form1->picture(), opened);
+    Form1->UsePointMarkers->trigger();
+    program->clickPicture(200, 200);
+    QVERIFY(Form1->picture() != opened);
+    program->clickPicture(0, 0, Qt::RightButton);
+    program->clickPicture(0, 0, Qt::RightButton);
+    QCOMPARE(Form1->picture(), opened);
+}
+
+void CaptureTest::clearDataTableBringsBackOpenedPicture() {
+    const QImage opened = gradientPicture(QImage::Format_RGB888);
+    program->placePicture(opened);
+    program->calibrateAxes();
+    for (int i = 0; i < 5; ++i)
+        program->clickPicture(100 + i * 30, 200);
+    Form1->EditClearDataAction->trigger();
+    QCOMPARE(Form1->picture(), opened);
+    QCOMPARE(Form1->state().pointCount, 0);
+    QCOMPARE(Form1->state().stripOffset, 0);
+    QCOMPARE(Form1->DataGridTable->cell(1, 3), QString());
+    QCOMPARE(Form1->DataGridTable->cell(0, 3), QStringLiteral("3"));
+    QCOMPARE(Form1->DataGridTable->rowCount(), 101);
+    QVERIFY(CalibrateForm->calibrated());
+    program->clickPicture(300, 250);
+    QCOMPARE(Form1->DataGridTable->cell(1, 1), QStringLiteral("5"));
+}
+
+void CaptureTest::undoWhileUncalibrated() {
+    program->placePicture(gradientPicture(QImage::Format_RGB888));
+    program->calibrateAxes();
+    program->clickPicture(300, 250);
+    program->clickPicture(310, 250);
+    Form1->LogLog1->trigger();
+    CalibrateForm->hide();
+    program->clickPicture(0, 0, Qt::RightButton);
+    QCOMPARE(Form1->state().pointCount, 1);
+    QCOMPARE(Form1->DataGridTable->cell(1, 2), QString());
+}
+
+QTEST_MAIN(CaptureTest)
+#include "tst_capture.moc"
