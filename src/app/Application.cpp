@@ -24,6 +24,8 @@ void createForms() {
     ZoomForm = new TZoomForm(Form1);
     AboutBox = new TAboutBox(Form1);
     ZoomForm->show();
+    // The command-state update after start-up makes Help, Contents available.
+    Form1->HelpContents1->setEnabled(true);
 }
 
 void destroyForms() {

@@ -5,6 +5,7 @@
 #include "io/tabletext/DataTable.h"
 #include "platform/widgets/ErrorReport.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Icons.h"
 #include "platform/widgets/PictureView.h"
 
@@ -110,7 +111,12 @@ void TForm1::createStatusBar() {
 }
 
 void TForm1::wireCommands() {
-    onTrigger(FileExit1, [this] { close(); });
+    onTrigger(FileExit1, [this] {
+        if (helpWindow)
+            helpWindow->close();
+        close();
+    });
+    onTrigger(HelpContents1, [this] { HelpContents1Execute(); });
     onTrigger(toolsCalibrate, [this] { toolsCalibrateExecute(); });
     onTrigger(Linear1, [this] { Linear1Click(); });
     onTrigger(SemiLog1, [this] { SemiLog1Click(); });
@@ -138,6 +144,7 @@ void TForm1::wireCommands() {
 void TForm1::FormCreate() {
     state_.imageFileName = QStringLiteral("Untitled");
     state_.magnification = 2.0;
+    helpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/kurvex_help.html");
     state_.stripOffset = 0;
     state_.pointCount = 0;
     initDataTable(*DataGridTable);

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 class GridView;
+class HelpWindow;
 class PictureView;
 class QActionGroup;
 class QColorDialog;
@@ -133,6 +134,10 @@ public:
     void CrossHairColor1Click();
     void pickPointColorClick();
     void About1Click();
+    void HelpContents1Execute();
+    // The user manual beside the program file, and the window that shows it.
+    QString helpFile;
+    HelpWindow* helpWindow = nullptr;
     // One colour dialog serves both colour commands and keeps the colour chosen last.
     QColorDialog* ColorDialog1;
 

@@ -3,6 +3,7 @@
 #include "forms/About/About.h"
 #include "forms/Unit1/Unit1.h"
 #include "forms/Zoom/Zoom.h"
+#include "platform/widgets/HelpWindow.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -80,4 +81,10 @@ void TForm1::pickPointColorClick() {
 
 void TForm1::About1Click() {
     AboutBox->exec();
+}
+
+void TForm1::HelpContents1Execute() {
+    if (!helpWindow)
+        helpWindow = new HelpWindow(this);
+    helpWindow->showManual(helpFile);
 }
