@@ -1,0 +1,74 @@
+#include "io/tabletext/AsciiExport.h"
+
+#include "io/ExportFile.h"
+
+#include <QStringView>
+#include <QVector>
+#include <algorithm>
+
+namespace {
+
+qsizetype codePointLength(QStringView text) {
+    qsizetype length = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            --length;
+            ++i;
+        }
+    }
+    return length;
+}
+
+void appendUtf8(QByteArray& out, QStringView text) {
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        out += text.toUtf8();
+        return;
+    }
+    for (const QChar c : text)
+        out += char(c.unicode());
+}
+
+void appendField(QByteArray& out, QStringView text, CellAlignment alignment, qsizetype width) {
+    const qsizetype space = width - codePointLength(text);
+    qsizetype before = 0;
+    switch (alignment) {
+    case CellAlignment::Left:
+        break;
+    case CellAlignment::Center:
+        before = (space + 1) / 2;
+        break;
+    case CellAlignment::Right:
+        before = space;
+        break;
+    }
+    out.append(before, ' ');
+    appendUtf8(out, text);
+    out.append(space - before + 1, ' ');
+}
+
+} // namespace
+
+QByteArray asciiExportText(const StringGrid& grid) {
+    QVector<qsizetype> widths(grid.colCount(), 0);
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.colCount(); ++c)
+            widths[c] = std::max(widths[c], codePointLength(grid.cell(c, r)));
+
+    qsizetype lineLength = 2;
+    for (const qsizetype width : widths)
+        lineLength += width + 1;
+    QByteArray out;
+    out.reserve(lineLength * grid.rowCount());
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < grid.colCount(); ++c)
+            appendField(out, grid.cell(c, r), grid.alignment(c, r), widths[c]);
+        out += "\r\n";
+    }
+    return out;
+}
+
+void writeAsciiExport(const StringGrid& grid, const QString& path) {
+    writeExportFile(path, asciiExportText(grid));
+}
