@@ -301,8 +301,10 @@ void TestTableText::asciiFileWritten() {
     writeFile(path, QByteArray(5000, 'o'));
     StringGrid grid(1, 1);
     initDataTable(grid);
-    setCells(grid, {"1,1=1.5"});
+    // One long text widens every line of its column: the file is written in several pieces.
+    setCells(grid, {"1,1=1.5", "2,7=" + QString(20000, u'w')});
     writeAsciiExport(grid, path);
+    QCOMPARE(QFileInfo(path).size(), 101 * (3 + 1 + 3 + 1 + 20000 + 1 + 2));
     QCOMPARE(readFile(path), asciiExportText(grid));
 }
 

@@ -48,27 +48,42 @@ void appendField(QByteArray& out, QStringView text, CellAlignment alignment, qsi
     out.append(space - before + 1, ' ');
 }
 
-} // namespace
-
-QByteArray asciiExportText(const StringGrid& grid) {
+QVector<qsizetype> columnWidths(const StringGrid& grid) {
     QVector<qsizetype> widths(grid.colCount(), 0);
     for (int r = 0; r < grid.rowCount(); ++r)
         for (int c = 0; c < grid.colCount(); ++c)
             widths[c] = std::max(widths[c], codePointLength(grid.cell(c, r)));
+    return widths;
+}
 
-    qsizetype lineLength = 2;
-    for (const qsizetype width : widths)
-        lineLength += width + 1;
+void appendLine(QByteArray& out, const StringGrid& grid, const QVector<qsizetype>& widths,
+                int row) {
+    for (int c = 0; c < grid.colCount(); ++c)
+        appendField(out, grid.cell(c, row), grid.alignment(c, row), widths[c]);
+    out += "\r\n";
+}
+
+} // namespace
+
+QByteArray asciiExportText(const StringGrid& grid) {
+    const QVector<qsizetype> widths = columnWidths(grid);
     QByteArray out;
-    out.reserve(lineLength * grid.rowCount());
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        for (int c = 0; c < grid.colCount(); ++c)
-            appendField(out, grid.cell(c, r), grid.alignment(c, r), widths[c]);
-        out += "\r\n";
-    }
+    for (int r = 0; r < grid.rowCount(); ++r)
+        appendLine(out, grid, widths, r);
     return out;
 }
 
 void writeAsciiExport(const StringGrid& grid, const QString& path) {
-    writeExportFile(path, asciiExportText(grid));
+    // Written in pieces of about a mebibyte: one long text in a column of many rows makes a file
+    // far larger than the table.
+    constexpr qsizetype pieceSize = 1 << 20;
+    const QVector<qsizetype> widths = columnWidths(grid);
+    int row = 0;
+    writeExportFile(path, [&](QByteArray& piece) {
+        if (row >= grid.rowCount())
+            return false;
+        while (row < grid.rowCount() && piece.size() < pieceSize)
+            appendLine(piece, grid, widths, row++);
+        return true;
+    });
 }

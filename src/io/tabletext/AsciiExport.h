@@ -15,8 +15,10 @@
 // The text is UTF-8 without a byte-order mark. Lengths are counted in Unicode code points, so a
 // character outside the Basic Multilingual Plane counts once and an accented letter written as a
 // letter plus a combining mark counts twice.
+// The text is built whole in memory; writeAsciiExport below writes it without doing so.
 QByteArray asciiExportText(const StringGrid& grid);
 
-// Writes asciiExportText to `path`, replacing an existing file only when the whole text is
-// written. Failure throws KurvexError "Cannot Create file <path>" and leaves the old file alone.
+// Writes the same text to `path`, a piece at a time, replacing an existing file only when the whole
+// text is written. Failure throws KurvexError "Cannot Create file <path>" and leaves the old file
+// alone.
 void writeAsciiExport(const StringGrid& grid, const QString& path);
