@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -50,6 +51,19 @@ bool readXml(const QByteArray& xml, const std::function<void(QXmlStreamReader&)>
     return !reader.hasError() && !xml.isEmpty();
 }
 
+// A worksheet text as a spreadsheet shows it: _xHHHH_ stands for the character HHHH.
+QString decodedSheetText(const QString& text) {
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString decoded;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : escape.globalMatch(text)) {
+        decoded += text.mid(done, match.capturedStart() - done);
+        decoded += QChar(match.captured(1).toUShort(nullptr, 16));
+        done = match.capturedEnd();
+    }
+    return decoded + text.mid(done);
+}
+
 struct SheetCell {
     QString type; // the t attribute: "s" for a shared string, empty for a number
     QString value;
@@ -62,7 +76,7 @@ QHash<QString, SheetCell> sheetCells(const QString& path) {
         if (reader.name() == QLatin1String("si"))
             sharedStrings << QString();
         else if (reader.name() == QLatin1String("t"))
-            sharedStrings.last() += reader.readElementText();
+            sharedStrings.last() += decodedSheetText(reader.readElementText());
     });
     QHash<QString, SheetCell> cells;
     QString ref;
@@ -206,6 +220,16 @@ void TestOfficeExport::xlsxCellKinds_data() {
                                             << "a\nb";
     QTest::newRow("CR removed before reading the number") << "2\r" << QChar(u'.') << ""
                                                           << "2";
+    QTest::newRow("control characters kept") << "a\x01"
+                                                "b"
+                                             << QChar(u'.') << "s"
+                                             << "a\x01"
+                                                "b";
+    QTest::newRow("text like an escape stays as typed") << "_x0041_ _X004a_" << QChar(u'.') << "s"
+                                                        << "_x0041_ _X004a_";
+    QTest::newRow("non-characters are left out")
+        << QStringLiteral("a") + QChar(0xFFFE) + u'b' + QChar(0xFFFF) << QChar(u'.') << "s"
+        << "ab";
     QTest::newRow("non-ASCII text") << QString::fromUtf8("\xC3\xA9\xF0\x9D\x84\x9E") << QChar(u'.')
                                     << "s" << QString::fromUtf8("\xC3\xA9\xF0\x9D\x84\x9E");
 }

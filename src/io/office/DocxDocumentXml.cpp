@@ -112,7 +112,8 @@ void appendTableProperties(QByteArray& xml, const QVector<int>& widths) {
 
 QByteArray docxDocumentXml(const StringGrid& grid) {
     QByteArray xml;
-    xml.reserve(qsizetype(grid.rowCount()) * (16 + qsizetype(grid.colCount()) * 80) + 4096);
+    // About what a row of short numbers takes; longer texts let the array grow.
+    xml.reserve(qsizetype(grid.rowCount()) * (16 + qsizetype(grid.colCount()) * 64) + 4096);
     xml += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
            "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
            "<w:body>";

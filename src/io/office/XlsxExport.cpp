@@ -5,6 +5,7 @@
 #include "platform/NumberFormat.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -24,6 +25,21 @@ std::optional<double> numberIn(const QString& text, QChar decimalSeparator) {
     }
 }
 
+// A cell text as the workbook must hold it. CRs are removed, as the table's texts lose them in a
+// worksheet. Text of the form _xHHHH_ is how a workbook writes characters XML cannot carry (the
+// library does so for control characters), so such text typed by the user gets its underscore
+// written that way too, to read back unchanged. U+FFFE and U+FFFF cannot be stored at all.
+QString worksheetText(QString text) {
+    text.remove(u'\r');
+    text.remove(QChar(0xFFFE));
+    text.remove(QChar(0xFFFF));
+    if (text.contains(QLatin1String("_x"), Qt::CaseInsensitive)) {
+        static const QRegularExpression escapeLike(QStringLiteral("_(?=[xX][0-9A-Fa-f]{4}_)"));
+        text.replace(escapeLike, QStringLiteral("_x005F_"));
+    }
+    return text;
+}
+
 QString cellName(int col, int row) {
     char name[LXW_MAX_CELL_NAME_LENGTH];
     lxw_rowcol_to_cell(name, lxw_row_t(row), lxw_col_t(col));
@@ -34,8 +50,7 @@ QString cellName(int col, int row) {
 QString writeCells(lxw_worksheet* sheet, const StringGrid& grid, QChar decimalSeparator) {
     for (int r = 0; r < grid.rowCount(); ++r) {
         for (int c = 0; c < grid.colCount(); ++c) {
-            QString text = grid.cell(c, r);
-            text.remove(u'\r');
+            const QString text = worksheetText(grid.cell(c, r));
             if (text.isEmpty())
                 continue;
             const std::optional<double> number = numberIn(text, decimalSeparator);

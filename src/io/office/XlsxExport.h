@@ -7,7 +7,8 @@
 
 // Exports a whole table, fixed rows and columns included, as an Excel workbook (.xlsx) of one
 // worksheet: cell (c, r) goes to the worksheet cell in column c and row r counted from A1, with
-// every CR removed from its text. A text that reads as a number with the given decimal separator
+// every CR removed from its text (and U+FFFE and U+FFFF, which a workbook cannot hold). A text
+// that reads as a number with the given decimal separator
 // becomes a numeric cell, any other text a text cell; empty cells are left out. An existing file is
 // replaced only when the workbook is complete.
 //
