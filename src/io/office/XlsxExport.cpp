@@ -25,8 +25,8 @@ std::optional<double> numberIn(const QString& text, QChar decimalSeparator) {
     }
 }
 
-// A cell text as the workbook must hold it. CRs are removed, as the table's texts lose them in a
-// worksheet. Text of the form _xHHHH_ is how a workbook writes characters XML cannot carry (the
+// A cell text as the workbook must hold it: without CRs (a worksheet cell breaks lines at LF
+// alone). Text of the form _xHHHH_ is how a workbook writes characters XML cannot carry (the
 // library does so for control characters), so such text typed by the user gets its underscore
 // written that way too, to read back unchanged. U+FFFE and U+FFFF cannot be stored at all.
 QString worksheetText(QString text) {
