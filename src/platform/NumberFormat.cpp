@@ -52,6 +52,20 @@ RoundedDigits roundSignificant(double magnitude, int precision) {
     return {digits, exponent10 + 1};
 }
 
+// The pattern of a number text. Compiling it costs a hundred times more than matching it, and
+// exports read many cells with one separator, so the last one compiled is kept.
+const QRegularExpression& numberPattern(QChar decimalSeparator) {
+    thread_local QChar separator;
+    thread_local QRegularExpression pattern;
+    if (pattern.pattern().isEmpty() || separator != decimalSeparator) {
+        const QString sep = QRegularExpression::escape(QString(decimalSeparator));
+        pattern.setPattern(
+            QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(sep));
+        separator = decimalSeparator;
+    }
+    return pattern;
+}
+
 } // namespace
 
 QString formatGeneral(double value, int precision, QChar decimalSeparator) {
@@ -93,10 +107,7 @@ double parseFloat(const QString& text, QChar decimalSeparator) {
         return KurvexError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     };
     const QString trimmed = text.trimmed();
-    const QString sep = QRegularExpression::escape(QString(decimalSeparator));
-    const QRegularExpression pattern(
-        QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(sep));
-    const QRegularExpressionMatch match = pattern.match(trimmed);
+    const QRegularExpressionMatch match = numberPattern(decimalSeparator).match(trimmed);
     if (!match.hasMatch())
         throw fail();
 

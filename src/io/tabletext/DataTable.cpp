@@ -1,18 +1,21 @@
 #include "io/tabletext/DataTable.h"
 
 void initDataTable(StringGrid& grid) {
-    StringGrid::BatchUpdate batch(grid);
-    grid.resize(3, 101);
-    grid.setDefaultSizes(64, 21);
-    grid.setColWidth(0, 50);
-    grid.setColWidth(1, 70);
-    grid.setColWidth(2, 70);
-    grid.setCell(1, 0, QStringLiteral("X"));
-    grid.setCell(2, 0, QStringLiteral("Y"));
-    grid.setAlignment(1, 0, CellAlignment::Center);
-    grid.setAlignment(2, 0, CellAlignment::Center);
-    for (int i = 1; i < grid.rowCount(); ++i) {
-        grid.setCell(0, i, QString::number(i));
-        grid.setAlignment(0, i, CellAlignment::Center);
+    StringGrid table(3, 101, 1, 1);
+    table.setDefaultSizes(64, 21);
+    table.setColWidth(0, 50);
+    table.setColWidth(1, 70);
+    table.setColWidth(2, 70);
+    table.setCell(1, 0, QStringLiteral("X"));
+    table.setCell(2, 0, QStringLiteral("Y"));
+    table.setAlignment(1, 0, CellAlignment::Center);
+    table.setAlignment(2, 0, CellAlignment::Center);
+    for (int row = 1; row < table.rowCount(); ++row) {
+        table.setCell(0, row, QString::number(row));
+        table.setAlignment(0, row, CellAlignment::Center);
     }
+    // assign() keeps the sizes the grid gives to added columns and rows, so those are set apart.
+    StringGrid::BatchUpdate batch(grid);
+    grid.setDefaultSizes(table.defaultColWidth(), table.defaultRowHeight());
+    grid.assign(table);
 }

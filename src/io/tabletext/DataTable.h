@@ -2,7 +2,8 @@
 
 #include "platform/StringGrid.h"
 
-// Sets up the data table as the main window creates it: 3 columns x 101 rows with a fixed header
-// row and row-number column, headers "", "X", "Y" (X and Y centred), rows numbered 1..100 and
-// centred, column widths 50, 70, 70 and rows 21 pixels high.
+// Makes `grid` the data table as the program starts with it: 3 columns by 101 rows, the first
+// column and row fixed; headers "", "X" and "Y" with "X" and "Y" centred; the row numbers "1" to
+// "100" in column 0, centred; column widths 50, 70 and 70, row height 21, and the sizes of columns
+// and rows added later 64 and 21. Everything the grid held before is replaced.
 void initDataTable(StringGrid& grid);
