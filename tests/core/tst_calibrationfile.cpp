@@ -839,6 +839,8 @@ void TestCalibrationFile::savedCrashersReadSafely() {
     for (const char* folder : {"/fuzz-calfile", "/calfiles"}) {
         const QDir dir(QStringLiteral(KURVEX_FIXTURES) + QLatin1String(folder));
         for (const QFileInfo& info : dir.entryInfoList(QDir::Files)) {
+            if (info.fileName() == QLatin1String("README.md"))
+                continue;
             QFile file(info.filePath());
             QVERIFY(file.open(QIODevice::ReadOnly));
             StringGrid grid(1, 1);
