@@ -1,21 +1,23 @@
 #include "calibration/ReferenceTable.h"
 
 void initReferenceTable(StringGrid& grid) {
+    static const char* const kColumnHeaders[] = {"Pixel X", "Pixel Y", "Data X", "Data Y"};
+    static const char* const kRowHeaders[] = {"1st Point", "2nd Point", "3rd Point"};
+
     StringGrid::BatchUpdate batch(grid);
+    grid.resize(kReferenceTableCols, kReferenceTableRows);
     grid.clearAll();
-    grid.resize(5, 4);
-    grid.setDefaultSizes(60, 21);
     grid.setColWidth(0, 100);
-    const QString columns[] = {QStringLiteral("Pixel X"), QStringLiteral("Pixel Y"),
-                               QStringLiteral("Data X"), QStringLiteral("Data Y")};
-    for (int c = 1; c <= 4; ++c) {
-        grid.setCell(c, 0, columns[c - 1]);
-        grid.setAlignment(c, 0, CellAlignment::Center);
+    for (int col = 1; col < kReferenceTableCols; ++col)
+        grid.setColWidth(col, 60);
+    for (int row = 0; row < kReferenceTableRows; ++row)
+        grid.setRowHeight(row, 21);
+    for (int col = 1; col < kReferenceTableCols; ++col) {
+        grid.setCell(col, 0, QString::fromLatin1(kColumnHeaders[col - 1]));
+        grid.setAlignment(col, 0, CellAlignment::Center);
     }
-    const QString rows[] = {QStringLiteral("1st Point"), QStringLiteral("2nd Point"),
-                            QStringLiteral("3rd Point")};
-    for (int r = 1; r <= 3; ++r) {
-        grid.setCell(0, r, rows[r - 1]);
-        grid.setAlignment(0, r, CellAlignment::Center);
+    for (int row = 1; row < kReferenceTableRows; ++row) {
+        grid.setCell(0, row, QString::fromLatin1(kRowHeaders[row - 1]));
+        grid.setAlignment(0, row, CellAlignment::Center);
     }
 }

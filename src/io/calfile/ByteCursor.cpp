@@ -1,0 +1,25 @@
+#include "io/calfile/ByteCursor.h"
+
+#include "platform/KurvexError.h"
+
+#include <algorithm>
+
+namespace calfile {
+
+void throwStreamReadError() {
+    throw KurvexError(QStringLiteral("Stream read error"));
+}
+
+QByteArrayView ByteCursor::peek(qsizetype count) const {
+    return bytes_.sliced(pos_, std::min(count, remaining()));
+}
+
+QByteArrayView ByteCursor::take(qsizetype count) {
+    if (count < 0 || count > remaining())
+        throwStreamReadError();
+    const QByteArrayView part = bytes_.sliced(pos_, count);
+    pos_ += count;
+    return part;
+}
+
+} // namespace calfile

@@ -1,0 +1,53 @@
+#include "io/calfile/CalibrationFile.h"
+
+#include "platform/KurvexError.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// Far beyond any calibration file (a full reference table takes about 5 KB), and small enough
+// to read into memory without harm.
+constexpr qint64 kMaxCalibrationFileSize = 64 * 1024 * 1024;
+
+} // namespace
+
+QString calibrationSavePath(const QString& chosenName) {
+    if (chosenName.contains(QLatin1String(".cal")))
+        return chosenName;
+    return chosenName + QLatin1String(".cal");
+}
+
+void saveCalibrationFile(const StringGrid& grid, const QString& path, qint32 id) {
+    const QByteArray bytes = writeCalibrationRecords(grid, id);
+    QSaveFile file(path);
+    // Qt 6.4's commit() renames the temporary file over the target even when flushing its last
+    // bytes failed (disk full, size limit), so the flush is checked first. An uncommitted
+    // temporary file is removed when `file` goes.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit())
+        throw KurvexError(QStringLiteral("Cannot create file ") + path);
+}
+
+void loadCalibrationFile(const QString& path, StringGrid& grid) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw KurvexError(QStringLiteral("Cannot open file ") + path);
+    // Read in pieces up to the cap, so that neither a huge file nor a device without an end is
+    // read whole.
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(chunk, sizeof chunk);
+        if (got < 0)
+            throw KurvexError(QStringLiteral("Cannot open file ") + path);
+        if (got == 0)
+            break;
+        if (bytes.size() + got > kMaxCalibrationFileSize)
+            throw KurvexError(
+                QStringLiteral("The file %1 is too large to be a calibration file").arg(path));
+        bytes.append(chunk, got);
+    }
+    readCalibrationRecords(bytes, grid);
+}
