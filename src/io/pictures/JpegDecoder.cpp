@@ -21,7 +21,7 @@ constexpr int kMaxScans = 100;
 
 // Feeds libjpeg from a device in blocks, so a file never has to sit in memory whole.
 struct DeviceSource {
-    jpeg_source_mgr library; // first member: libjpeg hands back a pointer to it
+    jpeg_source_mgr library{}; // first member: libjpeg hands back a pointer to it
     QIODevice* device = nullptr;
     JOCTET buffer[64 * 1024];
 };

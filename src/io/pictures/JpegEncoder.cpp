@@ -16,7 +16,7 @@ constexpr qsizetype kFirstBufferSize = 64 * 1024;
 // Collects libjpeg's output in a byte array that grows as needed. (libjpeg's own memory
 // destination cannot be freed safely after a failure once it has grown its buffer.)
 struct ByteArrayDestination {
-    jpeg_destination_mgr library; // first member: libjpeg hands back a pointer to it
+    jpeg_destination_mgr library{}; // first member: libjpeg hands back a pointer to it
     QByteArray* bytes = nullptr;
 };
 

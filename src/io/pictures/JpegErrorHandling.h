@@ -18,7 +18,7 @@
 // Code that runs libjpeg keeps its objects with destructors outside the function that calls
 // setjmp, so the jump skips no destructor.
 struct JpegErrorHandler {
-    jpeg_error_mgr library; // first member: libjpeg hands back a pointer to it
+    jpeg_error_mgr library{}; // first member: libjpeg hands back a pointer to it
     std::jmp_buf jumpBack;
     int messageNumber = 0;
     const char* refusal = nullptr; // the program's own reason, when it stopped the operation
