@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -37,16 +38,23 @@ QImage readPlain24Bit(QIODevice& device, const BitmapLayout& layout) {
     return picture;
 }
 
+// A palette picture whose pixels are all colour 0. Its memory comes from calloc, which gets
+// cleared pages from the system as they are first touched; so a small run-length file that claims a
+// large picture costs only the rows it draws, not a pass over the whole picture.
+QImage clearedPalettePicture(const BitmapLayout& layout) {
+    const qsizetype bytesPerLine = (qsizetype(layout.width) + 3) / 4 * 4;
+    void* pixels = std::calloc(size_t(bytesPerLine) * size_t(layout.height), 1);
+    if (!pixels)
+        throwNotValid();
+    return QImage(
+        static_cast<uchar*>(pixels), layout.width, layout.height, bytesPerLine,
+        QImage::Format_Indexed8, [](void* memory) { std::free(memory); }, pixels);
+}
+
 QImage readWithQt(QIODevice& device, const BitmapLayout& layout) {
-    QImage picture;
-    if (layout.isRunLength()) {
-        // Run-length data may jump over pixels, which Qt's reader leaves unset; it fills the
-        // picture it is given when that has the right size and format, so give it a cleared one.
-        picture = QImage(layout.width, layout.height, QImage::Format_Indexed8);
-        if (picture.isNull())
-            throwNotValid();
-        picture.fill(0);
-    }
+    // Run-length data may jump over pixels, which Qt's reader leaves unset; it fills the picture
+    // it is given when that has the right size and format, so give it a cleared one.
+    QImage picture = layout.isRunLength() ? clearedPalettePicture(layout) : QImage();
     if (!device.seek(0))
         throwNotValid();
     QImageReader reader(&device, "BMP");

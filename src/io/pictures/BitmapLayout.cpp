@@ -11,6 +11,8 @@ constexpr int kFileHeaderSize = 14;
 constexpr int kCoreHeaderSize = 12; // the oldest header: 16-bit sizes, 3-byte palette entries
 constexpr int kInfoHeaderSize = 40;
 constexpr int kLargestHeaderSize = 124;
+// Qt's reader refuses pictures of more pixels; the program's own 24-bit reader keeps to the same.
+constexpr qint64 kMaxPixels = qint64(16384) * 16384;
 
 quint16 u16At(const QByteArray& bytes, int offset) {
     return qFromLittleEndian<quint16>(bytes.constData() + offset);
@@ -138,7 +140,7 @@ std::optional<BitmapLayout> readBitmapLayout(QIODevice& device) {
     layout.width = int(width);
     layout.height = int(qAbs(height));
     const qint64 pictureRowBytes = (width * pictureBitsPerPixel(layout) + 31) / 32 * 4;
-    if (pictureRowBytes * layout.height > kMaxPictureBytes)
+    if (width * layout.height > kMaxPixels || pictureRowBytes * layout.height > kMaxPictureBytes)
         return std::nullopt;
 
     qint64 paletteEntries = 0;
@@ -156,7 +158,9 @@ std::optional<BitmapLayout> readBitmapLayout(QIODevice& device) {
     layout.rowBytes = (width * layout.bitCount + 31) / 32 * 4;
 
     if (layout.isRunLength()) {
-        if (layout.pixelStart >= fileSize || !device.seek(layout.pixelStart) ||
+        // Run-length pictures are stored bottom-up only; Qt's reader would turn a top-down one
+        // over row by row after reading it.
+        if (layout.topDown || layout.pixelStart >= fileSize || !device.seek(layout.pixelStart) ||
             !runLengthDataIsComplete(device.readAll(), layout))
             return std::nullopt;
     } else if (layout.pixelStart + layout.rowBytes * layout.height > fileSize) {
