@@ -34,7 +34,7 @@ inline QImage greyRampPicture(int width, int height) {
     return picture;
 }
 
-enum class TestJpegKind { Greyscale, Progressive, Cmyk, ManyScans };
+enum class TestJpegKind { Greyscale, Progressive, Arithmetic, Cmyk, ManyScans };
 
 // Encodes with libjpeg directly, for the kinds of file the program itself never writes. Errors end
 // the test program (libjpeg's default handler).
@@ -58,6 +58,7 @@ inline QByteArray encodeTestJpeg(const QImage& source, TestJpegKind kind) {
     std::vector<jpeg_scan_info> scans;
     if (kind == TestJpegKind::Progressive)
         jpeg_simple_progression(&cinfo);
+    cinfo.arith_code = kind == TestJpegKind::Arithmetic;
     if (kind == TestJpegKind::Cmyk) {
         cinfo.input_components = 4;
         cinfo.in_color_space = JCS_CMYK;

@@ -165,6 +165,9 @@ void JpegDecoderTest::refusesWhatItCannotShow_data() {
 
     QTest::newRow("CMYK colours") << encodeTestJpeg(blockPicture(32, 32), TestJpegKind::Cmyk)
                                   << "Only colour and greyscale JPEG images can be opened";
+    QTest::newRow("arithmetic coding")
+        << encodeTestJpeg(blockPicture(32, 32), TestJpegKind::Arithmetic)
+        << jpegError(JERR_ARITH_NOTIMPL);
     QTest::newRow("127 progressive scans")
         << encodeTestJpeg(greyRampPicture(32, 32), TestJpegKind::ManyScans)
         << "JPEG image has too many scans";

@@ -117,6 +117,11 @@ bool decodeSteps(Decompression& job, QIODevice& device) {
     cinfo.src = &job.source.library;
 
     jpeg_read_header(&cinfo, TRUE);
+    // Arithmetic-coded data may end early without any warning (the decoder then makes up zeros
+    // for the rest), so a file of a few bytes could make the decoder produce a picture of a
+    // gigabyte. Such files are rare; they are refused, as the library once refused them all.
+    if (cinfo.arith_code)
+        ERREXIT(&cinfo, JERR_ARITH_NOTIMPL);
     const QImage::Format format = chooseOutput(cinfo);
     cinfo.scale_num = 1;
     cinfo.scale_denom = 1;
