@@ -1,0 +1,295 @@
+#include "PictureTestFiles.h"
+#include "io/pictures/BitmapFile.h"
+#include "io/pictures/JpegEncoder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+class BitmapFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedAndReadKeepFormatAndPixels_data();
+    void savedAndReadKeepFormatAndPixels();
+    void readsBothRowOrders_data();
+    void readsBothRowOrders();
+    void runLengthJumpLeavesPaletteColourZero();
+    void refusesDamagedFiles_data();
+    void refusesDamagedFiles();
+    void opensPictureAboveQtsDefaultAllocationLimit();
+    void missingFileCannotBeOpened();
+    void jpegNamedBmpIsRefused();
+    void pathWithSpacesAndNonAsciiLetters();
+    void failedSaveKeepsOldFile();
+    void saveIntoMissingFolderFails();
+    void saveIntoReadOnlyFolderFails();
+
+private:
+    QTemporaryDir dir_;
+};
+
+namespace {
+
+QImage monoPicture() {
+    QImage picture(37, 11, QImage::Format_Mono);
+    picture.setColor(0, qRgb(0, 0, 0));
+    picture.setColor(1, qRgb(255, 255, 255));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, (x * x + y) % 3 == 0 ? 1 : 0);
+    return picture;
+}
+
+QImage palettePicture(int colours) {
+    QImage picture(29, 13, QImage::Format_Indexed8);
+    picture.setColorCount(colours);
+    for (int i = 0; i < colours; ++i)
+        picture.setColor(i, qRgb(i, (i * 7) % 256, 255 - i));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, uint((x * 13 + y * 5) % colours));
+    return picture;
+}
+
+QImage greyPalettePicture() {
+    QImage picture(31, 9, QImage::Format_Indexed8);
+    picture.setColorCount(236);
+    for (int i = 0; i < 236; ++i)
+        picture.setColor(i, qRgb(i * 255 / 235, i * 255 / 235, i * 255 / 235));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, uint((x * 8 + y) % 236));
+    return picture;
+}
+
+QByteArray savedWithQt(const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+const QString kNotValid = QStringLiteral("Bitmap image is not valid");
+
+} // namespace
+
+void BitmapFileTest::savedAndReadKeepFormatAndPixels_data() {
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<int>("fileBitCount");
+    QTest::addColumn<QImage::Format>("readFormat");
+
+    QTest::newRow("1-bit black and white") << monoPicture() << 1 << QImage::Format_Mono;
+    QTest::newRow("8-bit palette of 256 colours")
+        << palettePicture(256) << 8 << QImage::Format_Indexed8;
+    QTest::newRow("8-bit palette of 236 greys")
+        << greyPalettePicture() << 8 << QImage::Format_Indexed8;
+    QTest::newRow("palette of 16 colours in 4 bits")
+        << palettePicture(16) << 4 << QImage::Format_Indexed8;
+    QTest::newRow("24-bit colour") << blockPicture(35, 21) << 24 << QImage::Format_RGB888;
+    QTest::newRow("32-bit colour stored in 24 bits")
+        << blockPicture(35, 21).convertToFormat(QImage::Format_RGB32) << 24
+        << QImage::Format_RGB888;
+}
+
+void BitmapFileTest::savedAndReadKeepFormatAndPixels() {
+    QFETCH(QImage, picture);
+    QFETCH(int, fileBitCount);
+    QFETCH(QImage::Format, readFormat);
+    const QString path = dir_.filePath(QStringLiteral("kept.bmp"));
+
+    writeBitmapPicture(picture, path);
+
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY(bytes.startsWith("BM"));
+    QCOMPARE(int(qFromLittleEndian<quint16>(bytes.constData() + 28)), fileBitCount);
+    const QImage independent(path, "BMP");
+    QCOMPARE(independent.size(), picture.size());
+    QCOMPARE(largestChannelDifference(independent, picture), 0);
+
+    const QImage read = readBitmapPicture(path);
+    QCOMPARE(read.format(), readFormat);
+    QCOMPARE(read.size(), picture.size());
+    QCOMPARE(largestChannelDifference(read, picture), 0);
+}
+
+void BitmapFileTest::readsBothRowOrders_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("topDown");
+
+    QTest::newRow("bottom-up, rows without padding") << 4 << false;
+    QTest::newRow("bottom-up, rows padded by 1 byte") << 5 << false;
+    QTest::newRow("bottom-up, 1 pixel wide") << 1 << false;
+    QTest::newRow("top-down, rows without padding") << 4 << true;
+    QTest::newRow("top-down, rows padded by 3 bytes") << 35 << true;
+}
+
+void BitmapFileTest::readsBothRowOrders() {
+    QFETCH(int, width);
+    QFETCH(bool, topDown);
+    const QImage picture = blockPicture(width * 8, 40).scaled(width, 40);
+    const QByteArray bytes = bmp24File(picture, topDown);
+
+    const QImage read = decodeBitmap(bytes);
+
+    QCOMPARE(read.format(), QImage::Format_RGB888);
+    QCOMPARE(read.size(), picture.size());
+    QCOMPARE(largestChannelDifference(read, picture), 0);
+    QCOMPARE(largestChannelDifference(read, QImage::fromData(bytes, "BMP")), 0);
+}
+
+void BitmapFileTest::runLengthJumpLeavesPaletteColourZero() {
+    // 4 x 4 pixels: two pixels of colour 1, a jump of one column and two rows, one pixel of
+    // colour 2, end of picture. Everything else keeps colour 0.
+    const QByteArray codes("\x02\x01\x00\x02\x01\x02\x01\x02\x00\x01", 10);
+    QByteArray bytes = bmpHeader(4, 4, 8, 1, 4, codes.size());
+    for (QRgb colour : {qRgb(9, 9, 9), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)})
+        appendLe32(bytes, colour & 0xFFFFFF);
+    bytes.append(codes);
+
+    const QImage read = decodeBitmap(bytes);
+
+    QCOMPARE(read.format(), QImage::Format_Indexed8);
+    QImage expected(4, 4, QImage::Format_RGB32);
+    expected.fill(qRgb(9, 9, 9));
+    expected.setPixel(0, 3, qRgb(255, 0, 0));
+    expected.setPixel(1, 3, qRgb(255, 0, 0));
+    expected.setPixel(3, 1, qRgb(0, 0, 255));
+    QCOMPARE(largestChannelDifference(read, expected), 0);
+}
+
+void BitmapFileTest::refusesDamagedFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray colour24 = bmp24File(blockPicture(21, 10), false);
+    const QByteArray palette8 = savedWithQt(palettePicture(256), "BMP");
+    const QByteArray mono = savedWithQt(monoPicture(), "BMP");
+    QByteArray png = savedWithQt(blockPicture(8, 8), "PNG");
+    QByteArray jpeg = encodeJpeg(blockPicture(16, 16));
+    QVERIFY(!png.isEmpty());
+
+    QTest::newRow("0-byte file") << QByteArray();
+    QTest::newRow("signature only") << QByteArray("BM");
+    QTest::newRow("cut inside the headers") << colour24.left(30);
+    QTest::newRow("headers without pixels") << colour24.left(54);
+    QTest::newRow("24-bit cut inside the pixel rows") << colour24.left(colour24.size() - 10);
+    QTest::newRow("24-bit missing its last byte") << colour24.left(colour24.size() - 1);
+    QTest::newRow("8-bit cut inside the palette") << palette8.left(54 + 500);
+    QTest::newRow("8-bit cut inside the pixel rows") << palette8.left(palette8.size() - 40);
+    QTest::newRow("1-bit cut inside the pixel rows") << mono.left(mono.size() - 4);
+    QTest::newRow("run-length codes without end")
+        << bmpHeader(4, 4, 8, 1, 2, 4) + QByteArray(8, '\0') + QByteArray("\x04\x01\x00\x00", 4);
+    QTest::newRow("JPEG data") << jpeg;
+    QTest::newRow("PNG data") << png;
+    QTest::newRow("text") << QByteArray("BMP is what this file is not");
+    QTest::newRow("zero width") << bmpHeader(0, 4, 24, 0, 0, 48) + QByteArray(48, '\0');
+    QTest::newRow("negative width") << bmpHeader(-4, 4, 24, 0, 0, 48) + QByteArray(48, '\0');
+    QTest::newRow("zero height") << bmpHeader(4, 0, 24, 0, 0, 0);
+    QTest::newRow("header claims 100000 x 100000 pixels")
+        << bmpHeader(100000, 100000, 24, 0, 0, 48) + QByteArray(48, '\0');
+    QTest::newRow("header claims 2e9 rows of 1 pixel")
+        << bmpHeader(1, 2000000000, 8, 0, 1, 4) + QByteArray(8, '\0');
+    QTest::newRow("7 bits per pixel") << bmpHeader(4, 4, 7, 0, 0, 16) + QByteArray(16, '\0');
+    QTest::newRow("run-length coding with 24 bits")
+        << bmpHeader(4, 4, 24, 1, 0, 48) + QByteArray(48, '\0');
+    QTest::newRow("unknown compression 9") << bmpHeader(4, 4, 8, 9, 2, 16) + QByteArray(24, '\0');
+    QTest::newRow("palette of 1000 colours")
+        << bmpHeader(4, 4, 8, 0, 1000, 16) + QByteArray(4016, '\0');
+    QByteArray twoPlanes = colour24;
+    twoPlanes[26] = 2;
+    QTest::newRow("two colour planes") << twoPlanes;
+    QByteArray oddHeaderSize = colour24;
+    oddHeaderSize[14] = 52;
+    QTest::newRow("information header of 52 bytes") << oddHeaderSize;
+}
+
+void BitmapFileTest::refusesDamagedFiles() {
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(errorTextOf([&] { decodeBitmap(bytes); }), kNotValid);
+
+    const QString path = dir_.filePath(QStringLiteral("damaged.bmp"));
+    writeFileBytes(path, bytes);
+    QCOMPARE(errorTextOf([&] { readBitmapPicture(path); }), kNotValid);
+}
+
+void BitmapFileTest::opensPictureAboveQtsDefaultAllocationLimit() {
+    // A 16-bit file read into a 32-bit picture of 154 MB, above the 128 MB Qt allows by default.
+    const int width = 6200;
+    const int height = 6200;
+    const qint64 rowBytes = qint64(width) * 2;
+    QByteArray bytes = bmpHeader(width, height, 16, 0, 0, rowBytes * height);
+    // Every pixel 0x7C00: full red in 5-5-5 bits.
+    bytes.append(QByteArray("\x00\x7c", 2).repeated(width * height));
+
+    const QImage read = decodeBitmap(bytes);
+
+    QCOMPARE(read.size(), QSize(width, height));
+    const QRgb corner = read.pixel(width - 1, height - 1);
+    QVERIFY(qRed(corner) >= 0xF8 && qGreen(corner) == 0 && qBlue(corner) == 0);
+}
+
+void BitmapFileTest::missingFileCannotBeOpened() {
+    const QString path = dir_.filePath(QStringLiteral("missing.bmp"));
+    QCOMPARE(errorTextOf([&] { readBitmapPicture(path); }), "Cannot open file " + path);
+}
+
+void BitmapFileTest::jpegNamedBmpIsRefused() {
+    const QString path = dir_.filePath(QStringLiteral("photo.bmp"));
+    writeFileBytes(path, encodeJpeg(blockPicture(32, 32)));
+    QCOMPARE(errorTextOf([&] { readBitmapPicture(path); }), kNotValid);
+}
+
+void BitmapFileTest::pathWithSpacesAndNonAsciiLetters() {
+    const QString folder = dir_.filePath(QStringLiteral("Kurven und Bilder äöü ñ"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Prüfbild Nr 1 Ω.bmp");
+    const QImage picture = blockPicture(20, 10);
+
+    writeBitmapPicture(picture, path);
+    const QImage read = readBitmapPicture(path);
+
+    QCOMPARE(largestChannelDifference(read, picture), 0);
+}
+
+void BitmapFileTest::failedSaveKeepsOldFile() {
+    const QString path = dir_.filePath(QStringLiteral("old.bmp"));
+    writeBitmapPicture(blockPicture(16, 16), path);
+    const QByteArray before = fileBytes(path);
+
+    QCOMPARE(errorTextOf([&] { writeBitmapPicture(QImage(), path); }),
+             "Cannot create file " + path);
+
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("old.bmp*")}, QDir::Files),
+             QStringList{QStringLiteral("old.bmp")});
+}
+
+void BitmapFileTest::saveIntoMissingFolderFails() {
+    const QString path = dir_.filePath(QStringLiteral("no such folder/picture.bmp"));
+    QCOMPARE(errorTextOf([&] { writeBitmapPicture(blockPicture(8, 8), path); }),
+             "Cannot create file " + path);
+    QVERIFY(!QFile::exists(path));
+}
+
+void BitmapFileTest::saveIntoReadOnlyFolderFails() {
+    if (geteuid() == 0)
+        QSKIP("file permissions do not bind the superuser");
+    const QString folder = dir_.filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/picture.bmp");
+    writeBitmapPicture(blockPicture(8, 8), path);
+    const QByteArray before = fileBytes(path);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+
+    const QString error = errorTextOf([&] { writeBitmapPicture(blockPicture(9, 9), path); });
+
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(error, "Cannot create file " + path);
+    QCOMPARE(fileBytes(path), before);
+}
+
+QTEST_GUILESS_MAIN(BitmapFileTest)
+#include "tst_bitmapfile.moc"

@@ -1,0 +1,209 @@
+#include "PictureTestFiles.h"
+#include "io/pictures/BitmapFile.h"
+#include "io/pictures/JpegDecoder.h"
+#include "io/pictures/JpegEncoder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <jerror.h>
+
+class JpegDecoderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void colourPictureGives24BitPixels_data();
+    void colourPictureGives24BitPixels();
+    void greyscalePictureGivesAtMost236Greys();
+    void refusesDamagedData_data();
+    void refusesDamagedData();
+    void decodesDespiteHarmlessOddities_data();
+    void decodesDespiteHarmlessOddities();
+    void refusesWhatItCannotShow_data();
+    void refusesWhatItCannotShow();
+    void missingFileCannotBeOpened();
+    void bitmapNamedJpgIsRefused();
+    void pathWithSpacesAndNonAsciiLetters();
+
+private:
+    QTemporaryDir dir_;
+};
+
+namespace {
+
+QString jpegError(int messageNumber) {
+    return QStringLiteral("JPEG error #%1").arg(messageNumber);
+}
+
+// The largest channel difference at the centres of the 16 x 16 blocks of blockPicture, where
+// JPEG's colour subsampling and block edges do not blur the colours.
+int largestDifferenceAtBlockCentres(const QImage& decoded, const QImage& source) {
+    int largest = 0;
+    for (int y = 8; y < source.height(); y += 16)
+        for (int x = 8; x < source.width(); x += 16) {
+            const QColor a = decoded.pixelColor(x, y);
+            const QColor b = source.pixelColor(x, y);
+            largest = std::max({largest, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
+                                qAbs(a.blue() - b.blue())});
+        }
+    return largest;
+}
+
+// Sets the width and height in the frame header of a JPEG file.
+QByteArray withFrameSize(QByteArray bytes, int width, int height) {
+    const qsizetype frame = jpegMarkerOffset(bytes, 0xC0);
+    qToBigEndian<quint16>(quint16(height), bytes.data() + frame + 5);
+    qToBigEndian<quint16>(quint16(width), bytes.data() + frame + 7);
+    return bytes;
+}
+
+} // namespace
+
+void JpegDecoderTest::colourPictureGives24BitPixels_data() {
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QImage source = blockPicture(96, 64);
+    QTest::newRow("baseline") << encodeJpeg(source);
+    QTest::newRow("progressive") << encodeTestJpeg(source, TestJpegKind::Progressive);
+}
+
+void JpegDecoderTest::colourPictureGives24BitPixels() {
+    QFETCH(QByteArray, bytes);
+    const QImage source = blockPicture(96, 64);
+
+    const QImage decoded = decodeJpeg(bytes);
+
+    QCOMPARE(decoded.format(), QImage::Format_RGB888);
+    QCOMPARE(decoded.size(), source.size());
+    QVERIFY2(largestDifferenceAtBlockCentres(decoded, source) <= 6,
+             qPrintable(QString::number(largestDifferenceAtBlockCentres(decoded, source))));
+    // Qt's own JPEG reader, as an independent decoder, sees the same picture.
+    const QImage independent = QImage::fromData(bytes, "JPEG");
+    QVERIFY(!independent.isNull());
+    QVERIFY(largestChannelDifference(decoded, independent) <= 4);
+}
+
+void JpegDecoderTest::greyscalePictureGivesAtMost236Greys() {
+    const QImage source = greyRampPicture(128, 24);
+    const QByteArray bytes = encodeTestJpeg(source, TestJpegKind::Greyscale);
+
+    const QImage decoded = decodeJpeg(bytes);
+
+    QCOMPARE(decoded.format(), QImage::Format_Indexed8);
+    QCOMPARE(decoded.size(), source.size());
+    QVERIFY(decoded.colorCount() > 200 && decoded.colorCount() <= 236);
+    for (QRgb entry : decoded.colorTable())
+        QVERIFY(qRed(entry) == qGreen(entry) && qGreen(entry) == qBlue(entry));
+    QVERIFY(largestChannelDifference(decoded, source) <= 8);
+}
+
+void JpegDecoderTest::refusesDamagedData_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray good = encodeJpeg(blockPicture(96, 64));
+    const qsizetype frame = jpegMarkerOffset(good, 0xC0);
+    const qsizetype frameEnd = frame + 2 + qFromBigEndian<quint16>(good.constData() + frame + 2);
+    const qsizetype scan = jpegMarkerOffset(good, 0xDA);
+    QVERIFY(frame > 0 && scan > frame);
+    const QString cutShort = jpegError(JWRN_JPEG_EOF);
+
+    QTest::newRow("0-byte file") << QByteArray() << cutShort;
+    QTest::newRow("start-of-image marker only") << good.left(2) << cutShort;
+    QTest::newRow("cut inside the headers") << good.left(frame / 2) << cutShort;
+    QTest::newRow("cut right after the frame header") << good.left(frameEnd) << cutShort;
+    QTest::newRow("cut inside the image data")
+        << good.left(scan + (good.size() - scan) / 2) << cutShort;
+    QTest::newRow("cut before the end marker") << good.left(good.size() - 2) << cutShort;
+    QByteArray markerInData = good;
+    markerInData[scan + 40] = char(0xFF);
+    markerInData[scan + 41] = char(0xD9);
+    QTest::newRow("end marker inside the image data") << markerInData << jpegError(JWRN_HIT_MARKER);
+    QTest::newRow("end marker before any image")
+        << good.left(frame) + QByteArray("\xFF\xD9", 2) << jpegError(JERR_NO_IMAGE);
+    QTest::newRow("bitmap data") << bmp24File(blockPicture(8, 8), false) << jpegError(JERR_NO_SOI);
+    QTest::newRow("text") << QByteArray("not a picture at all") << jpegError(JERR_NO_SOI);
+    QTest::newRow("frame of 0 columns")
+        << withFrameSize(good, 0, 64) << jpegError(JERR_EMPTY_IMAGE);
+}
+
+void JpegDecoderTest::refusesDamagedData() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QCOMPARE(errorTextOf([&] { decodeJpeg(bytes); }), error);
+
+    const QString path = dir_.filePath(QStringLiteral("damaged.jpg"));
+    writeFileBytes(path, bytes);
+    QCOMPARE(errorTextOf([&] { readJpegPicture(path); }), error);
+}
+
+void JpegDecoderTest::decodesDespiteHarmlessOddities_data() {
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray good = encodeJpeg(blockPicture(96, 64));
+    const qsizetype end = good.size() - 2;
+    QTest::newRow("stray bytes before the end marker")
+        << good.left(end) + QByteArray(5, '\x11') + good.mid(end);
+    QTest::newRow("data after the end marker") << good + QByteArray("trailing data");
+}
+
+void JpegDecoderTest::decodesDespiteHarmlessOddities() {
+    QFETCH(QByteArray, bytes);
+    const QImage clean = decodeJpeg(encodeJpeg(blockPicture(96, 64)));
+
+    const QImage decoded = decodeJpeg(bytes);
+
+    QCOMPARE(decoded, clean);
+}
+
+void JpegDecoderTest::refusesWhatItCannotShow_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("CMYK colours") << encodeTestJpeg(blockPicture(32, 32), TestJpegKind::Cmyk)
+                                  << "Only colour and greyscale JPEG images can be opened";
+    QTest::newRow("arithmetic coding")
+        << encodeTestJpeg(blockPicture(32, 32), TestJpegKind::Arithmetic)
+        << jpegError(JERR_ARITH_NOTIMPL);
+    QTest::newRow("127 progressive scans")
+        << encodeTestJpeg(greyRampPicture(32, 32), TestJpegKind::ManyScans)
+        << "JPEG image has too many scans";
+    QTest::newRow("frame of 60000 x 60000 pixels")
+        << withFrameSize(encodeJpeg(blockPicture(16, 16)), 60000, 60000)
+        << "JPEG image is too large to open";
+}
+
+void JpegDecoderTest::refusesWhatItCannotShow() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QCOMPARE(errorTextOf([&] { decodeJpeg(bytes); }), error);
+}
+
+void JpegDecoderTest::missingFileCannotBeOpened() {
+    const QString path = dir_.filePath(QStringLiteral("missing.jpg"));
+    QCOMPARE(errorTextOf([&] { readJpegPicture(path); }), "Cannot open file " + path);
+}
+
+void JpegDecoderTest::bitmapNamedJpgIsRefused() {
+    const QString path = dir_.filePath(QStringLiteral("picture.jpg"));
+    writeBitmapPicture(blockPicture(16, 16), path);
+    QCOMPARE(errorTextOf([&] { readJpegPicture(path); }), jpegError(JERR_NO_SOI));
+}
+
+void JpegDecoderTest::pathWithSpacesAndNonAsciiLetters() {
+    const QString folder = dir_.filePath(QStringLiteral("Messwerte März ß"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Kurve Nr 2 ê.jpg");
+    writeJpegPicture(blockPicture(48, 32), path);
+
+    const QImage decoded = readJpegPicture(path);
+
+    QCOMPARE(decoded.size(), QSize(48, 32));
+    QVERIFY(largestDifferenceAtBlockCentres(decoded, blockPicture(48, 32)) <= 6);
+}
+
+QTEST_GUILESS_MAIN(JpegDecoderTest)
+#include "tst_jpegdecoder.moc"
