@@ -117,6 +117,31 @@ void TForm1::wireCommands() {
         close();
     });
     onTrigger(HelpContents1, [this] { HelpContents1Execute(); });
+
+    // File commands: their dialog first, the handler only when the user confirms a file.
+    const auto onFileCommand = [this](QAction* action, FileCommandDialog& dialog,
+                                      std::function<void(const QString&)> accept) {
+        onTrigger(action, [this, &dialog, accept] {
+            if (const std::optional<QString> path = dialog.run(this))
+                accept(*path);
+        });
+    };
+    onFileCommand(FileOpen1, FileOpen1Dialog, [this](const QString& p) { FileOpen1Accept(p); });
+    onFileCommand(CalibrateSaveAs, CalibrateSaveAsDialog,
+                  [this](const QString& p) { CalibrateSaveAsAccept(p); });
+    onFileCommand(FileSaveAsASCII, FileSaveAsASCIIDialog,
+                  [this](const QString& p) { FileSaveAsASCIIAccept(p); });
+    onFileCommand(FileSaveAsExcel, FileSaveAsExcelDialog,
+                  [this](const QString& p) { FileSaveAsExcelAccept(p); });
+    onFileCommand(FileSaveAsWord, FileSaveAsWordDialog,
+                  [this](const QString& p) { FileSaveAsWordAccept(p); });
+    onFileCommand(ImageFileSaveAs, ImageFileSaveAsDialog, [this](const QString& p) {
+        ImageFileSaveAsAccept(p, ImageFileSaveAsDialog.chosenType());
+    });
+    onTrigger(editCopy, [this] { editCopyExecute(); });
+    onTrigger(editCut, [this] { editCutExecute(); });
+    onTrigger(editPaste, [this] { editPasteExecute(); });
+    onTrigger(editDelete, [this] { editDeleteExecute(); });
     onTrigger(toolsCalibrate, [this] { toolsCalibrateExecute(); });
     onTrigger(Linear1, [this] { Linear1Click(); });
     onTrigger(SemiLog1, [this] { SemiLog1Click(); });

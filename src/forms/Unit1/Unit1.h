@@ -4,6 +4,7 @@
 #include "digitizing/UndoPatches.h"
 #include "forms/Unit1/MainWindowState.h"
 #include "platform/StringGrid.h"
+#include "platform/widgets/FileCommandDialog.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -121,6 +122,48 @@ public:
 
     void EditClearDataActionExecute();
 
+    // Opening pictures and calibration files.
+    void FileOpen1Accept(const QString& path);
+    void openCalibrationFile(const QString& path);
+    void loadBitmapPicture(const QString& path);
+    void loadJpegPicture(const QString& path);
+    void discardCalibration();
+    void finishOpen();
+    void CalibrateSaveAsAccept(const QString& name);
+
+    // The data table's cell commands and exports.
+    void editDeleteExecute();
+    void editCopyExecute();
+    void editCutExecute();
+    void editPasteExecute();
+    void FileSaveAsASCIIAccept(const QString& path);
+    void FileSaveAsExcelAccept(const QString& path);
+    void FileSaveAsWordAccept(const QString& path);
+
+    // Saving the picture; `type` counts the dialog's file types from 1 (Bitmap File, Jpeg File).
+    void ImageFileSaveAsAccept(const QString& path, int type);
+
+    // The dialogs of the file commands, each remembering the file chosen last.
+    FileCommandDialog FileOpen1Dialog{
+        FileCommandDialog::Mode::Open,
+        QStringLiteral("Bitmap Images (*.bmp)|*.bmp|Jpeg Images (*.jpg, "
+                       "*.jpeg)|*.jpg;*.jpeg|Calibration Files "
+                       "(*.cal)|*.cal|All Files|*.*")};
+    FileCommandDialog CalibrateSaveAsDialog{
+        FileCommandDialog::Mode::Save,
+        QStringLiteral("Calibration File (*.cal)|*.cal|All Files (*.*)|*.*")};
+    FileCommandDialog FileSaveAsASCIIDialog{FileCommandDialog::Mode::Save,
+                                            QStringLiteral("ASCII Files|*.txt|All Files|*.*"),
+                                            QStringLiteral("txt")};
+    FileCommandDialog FileSaveAsExcelDialog{FileCommandDialog::Mode::Save,
+                                            QStringLiteral("Excel Files|*.xlsx|All Files|*.*"),
+                                            QStringLiteral("xlsx")};
+    FileCommandDialog FileSaveAsWordDialog{FileCommandDialog::Mode::Save,
+                                           QStringLiteral("MS Word Files|*.docx|All Files|*.*"),
+                                           QStringLiteral("docx")};
+    FileCommandDialog ImageFileSaveAsDialog{
+        FileCommandDialog::Mode::Save, QStringLiteral("Bitmap File|*.bmp|Jpeg File|*.jpg;*.jpeg")};
+
     // View options and the About box.
     void ViewZoom1Click();
     void optionsMag2XExecute();
@@ -155,6 +198,8 @@ private:
     void calibrationMouseDown(Qt::MouseButton button, int x, int y);
     void setMagnification(double factor, QAction* item, QAction* popItem);
     void setCrossHairWidth(int width, QAction* item, QAction* popItem);
+    // Makes a picture just read the shown and the unmarked picture, with no saved patches.
+    void installPicture(const QImage& picture);
     void capturePoint(int x, int y);
     void takeBackPoint();
     // The picture to draw on; a blank one of the control's size when none was opened yet.

@@ -1,0 +1,239 @@
+#include "io/pictures/BitmapFile.h"
+#include "io/pictures/JpegEncoder.h"
+#include "platform/widgets/ErrorReport.h"
+#include "support/ProgramFixture.h"
+#include <QScrollBar>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+QImage plotPicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    for (int x = 0; x < width; ++x)
+        picture.setPixelColor(x, height / 2 + int(height / 3.0 * std::sin(x / 30.0)), Qt::blue);
+    return picture;
+}
+} // namespace
+
+class OpenPictureTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        program = std::make_unique<ProgramFixture>();
+        QVERIFY(dir.isValid());
+        bmpPath = dir.filePath(QStringLiteral("plot.bmp"));
+        jpgPath = dir.filePath(QStringLiteral("scan ä.jpg"));
+        writeBitmapPicture(plotPicture(700, 520), bmpPath);
+        writeJpegPicture(plotPicture(640, 480), jpgPath);
+    }
+    void cleanup() { program.reset(); }
+
+    void opensBitmapAndJpeg_data();
+    void opensBitmapAndJpeg();
+    void missingFileChangesNothing();
+    void invalidTypesChangeNothing_data();
+    void invalidTypesChangeNothing();
+    void unreadablePictureKeepsEverything_data();
+    void unreadablePictureKeepsEverything();
+    void keepOrDiscardCalibration_data();
+    void keepOrDiscardCalibration();
+    void greyscaleJpegIsEightBit();
+    void largePictureScrolls();
+
+private:
+    void takeTwoPoints() {
+        program->calibrateAxes();
+        program->clickPicture(300, 250);
+        program->clickPicture(310, 260);
+        program->takeBoxes();
+    }
+    std::unique_ptr<ProgramFixture> program;
+    QTemporaryDir dir;
+    QString bmpPath;
+    QString jpgPath;
+};
+
+void OpenPictureTest::opensBitmapAndJpeg_data() {
+    QTest::addColumn<bool>("jpeg");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("24-bit bitmap") << false << int(QImage::Format_RGB888) << QSize(700, 520);
+    QTest::newRow("colour JPEG, non-ASCII path with a space")
+        << true << int(QImage::Format_RGB888) << QSize(640, 480);
+}
+
+void OpenPictureTest::opensBitmapAndJpeg() {
+    QFETCH(bool, jpeg);
+    QFETCH(int, format);
+    QFETCH(QSize, size);
+    const QString path = jpeg ? jpgPath : bmpPath;
+    Form1->FileOpen1Accept(path);
+    QVERIFY(program->takeBoxes().isEmpty());
+    QCOMPARE(Form1->state().imageFileName, path);
+    QCOMPARE(Form1->statusText(4), path);
+    QCOMPARE(Form1->picture().format(), QImage::Format(format));
+    QCOMPARE(Form1->picture().size(), size);
+    QCOMPARE(Form1->Image1->size(), size);
+    QCOMPARE(Form1->OriginalImage, Form1->picture());
+
+    // Digitize, then Clear Data Table brings back the picture exactly as loaded.
+    takeTwoPoints();
+    QCOMPARE(Form1->state().pointCount, 2);
+    QVERIFY(Form1->picture() != Form1->OriginalImage);
+    Form1->EditClearDataAction->trigger();
+    QCOMPARE(Form1->picture(), Form1->OriginalImage);
+}
+
+void OpenPictureTest::missingFileChangesNothing() {
+    Form1->FileOpen1Accept(bmpPath);
+    takeTwoPoints();
+    const QImage before = Form1->picture();
+    Form1->FileOpen1Accept(dir.filePath(QStringLiteral("nothing-here.bmp")));
+    Form1->FileOpen1Accept(dir.path());
+    QCOMPARE(program->takeBoxes(),
+             QStringList({"Error: File does not exist.", "Error: File does not exist."}));
+    QCOMPARE(Form1->statusText(4), bmpPath);
+    QCOMPARE(Form1->state().pointCount, 2);
+    QCOMPARE(Form1->DataGridTable->cell(1, 2), QStringLiteral("5.25"));
+    QCOMPARE(Form1->picture(), before);
+}
+
+void OpenPictureTest::invalidTypesChangeNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG picture") << "plot.png";
+    QTest::newRow("mixed-case extension") << "PLOT.Jpg";
+    QTest::newRow("upper-case calibration") << "plot.CAL";
+}
+
+void OpenPictureTest::invalidTypesChangeNothing() {
+    QFETCH(QString, name);
+    const QString path = dir.filePath(name);
+    QFile::copy(bmpPath, path);
+    Form1->FileOpen1Accept(bmpPath);
+    takeTwoPoints();
+    const QImage before = Form1->picture();
+    Form1->FileOpen1Accept(path);
+    QCOMPARE(
+        program->takeBoxes(),
+        QStringList({"Invalid File Type: Must open a Bitmap or JPEG image OR calibration file."}));
+    // The points taken, the picture and its name all stay.
+    QCOMPARE(Form1->state().pointCount, 2);
+    QCOMPARE(Form1->DataGridTable->cell(1, 1), QStringLiteral("5"));
+    QCOMPARE(Form1->picture(), before);
+    QCOMPARE(Form1->state().imageFileName, bmpPath);
+    QCOMPARE(Form1->statusText(4), bmpPath);
+}
+
+void OpenPictureTest::unreadablePictureKeepsEverything_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QFile jpeg(jpgPath);
+    QVERIFY(jpeg.open(QIODevice::ReadOnly));
+    const QByteArray jpegBytes = jpeg.readAll();
+    QFile bmp(bmpPath);
+    QVERIFY(bmp.open(QIODevice::ReadOnly));
+    const QByteArray bmpBytes = bmp.readAll();
+    QTest::newRow("empty bitmap") << "empty.bmp" << QByteArray()
+                                  << "Kurvex: Bitmap image is not valid.";
+    QTest::newRow("truncated bitmap")
+        << "cut.bmp" << bmpBytes.left(5000) << "Kurvex: Bitmap image is not valid.";
+    QTest::newRow("JPEG named .bmp")
+        << "jpeg.bmp" << jpegBytes << "Kurvex: Bitmap image is not valid.";
+    QTest::newRow("bitmap named .jpg") << "bitmap.jpg" << bmpBytes << "Kurvex: JPEG error #";
+    QTest::newRow("truncated JPEG")
+        << "cut.jpg" << jpegBytes.left(jpegBytes.size() / 2) << "Kurvex: JPEG error #";
+    QTest::newRow("empty JPEG") << "empty.jpg" << QByteArray() << "Kurvex: JPEG error #";
+}
+
+void OpenPictureTest::unreadablePictureKeepsEverything() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    Form1->FileOpen1Accept(bmpPath);
+    takeTwoPoints();
+    const QImage before = Form1->picture();
+    // Through the error report, as the program shows it.
+    runGuarded([&] { Form1->FileOpen1Accept(path); });
+    const QStringList shown = program->takeBoxes();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.front().startsWith(message), qPrintable(shown.front()));
+    QCOMPARE(Form1->state().imageFileName, bmpPath);
+    QCOMPARE(Form1->statusText(4), bmpPath);
+    QCOMPARE(Form1->picture(), before);
+    QCOMPARE(Form1->state().pointCount, 2);
+    QVERIFY(CalibrateForm->calibrated());
+}
+
+void OpenPictureTest::keepOrDiscardCalibration_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes keeps it") << int(AnswerYes);
+    QTest::newRow("no discards it") << int(AnswerNo);
+}
+
+void OpenPictureTest::keepOrDiscardCalibration() {
+    QFETCH(int, answer);
+    Form1->FileOpen1Accept(bmpPath);
+    takeTwoPoints();
+    program->answers.enqueue(answer);
+    Form1->FileOpen1Accept(jpgPath);
+    QCOMPARE(program->takeBoxes(),
+             QStringList({"Use Current Calibration?: Do you wish to use the current calibration "
+                          "on the image you are about to open?"}));
+    QCOMPARE(Form1->state().pointCount, 0);
+    QCOMPARE(Form1->DataGridTable->cell(1, 1), QString());
+    QCOMPARE(Form1->DataGridTable->cell(0, 1), QStringLiteral("1"));
+    const bool kept = answer == AnswerYes;
+    QCOMPARE(CalibrateForm->calibrated(), kept);
+    QCOMPARE(CalibrateForm->CalibrateGrid->cell(3, 2).isEmpty(), !kept);
+    QCOMPARE(CalibrateForm->CalibrateGrid->cell(1, 0), QStringLiteral("Pixel X"));
+    QCOMPARE(Form1->state().calPointCount, kept ? 3 : 0);
+    QCOMPARE(Form1->ThetaLabel->text(), kept ? QStringLiteral("θ = 0") : QStringLiteral("θ = "));
+    if (!kept) {
+        QCOMPARE(Form1->statusText(2), QStringLiteral("X Data: "));
+        QCOMPARE(Form1->AxisAngleLabel->text(), QStringLiteral("Axis Angle = "));
+    }
+    // The next point is point 1 either way once calibrated.
+    if (!kept)
+        program->calibrateAxes();
+    program->clickPicture(300, 250);
+    QCOMPARE(Form1->DataGridTable->cell(1, 1), QStringLiteral("5"));
+}
+
+void OpenPictureTest::greyscaleJpegIsEightBit() {
+    QImage grey(320, 200, QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            grey.setPixel(x, y, qRgb(x % 256, x % 256, x % 256));
+    const QString path = dir.filePath(QStringLiteral("grey.jpg"));
+    QVERIFY(grey.save(path, "JPEG"));
+    Form1->FileOpen1Accept(path);
+    QCOMPARE(Form1->picture().format(), QImage::Format_Indexed8);
+    QVERIFY(Form1->picture().colorCount() <= 236);
+}
+
+void OpenPictureTest::largePictureScrolls() {
+    const QString path = dir.filePath(QStringLiteral("large.bmp"));
+    writeBitmapPicture(plotPicture(2000, 1500), path);
+    Form1->resize(900, 600);
+    Form1->FileOpen1Accept(path);
+    QCOMPARE(Form1->Image1->size(), QSize(2000, 1500));
+    QVERIFY(Form1->ScrollBox1->verticalScrollBar()->maximum() > 0);
+    QVERIFY(Form1->ScrollBox1->horizontalScrollBar()->maximum() > 0);
+}
+
+QTEST_MAIN(OpenPictureTest)
+#include "tst_openpicture.moc"
