@@ -141,6 +141,6 @@ double parseFloat(const QString& text, QChar decimalSeparator) {
 }
 
 QChar userDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
+    const QString point = QLocale().decimalPoint();
     return point.isEmpty() ? QLatin1Char('.') : point.front();
 }

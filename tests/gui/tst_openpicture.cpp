@@ -27,9 +27,10 @@ class OpenPictureTest : public QObject {
 private slots:
     void init() {
         program = std::make_unique<ProgramFixture>();
-        QVERIFY(dir.isValid());
-        bmpPath = dir.filePath(QStringLiteral("plot.bmp"));
-        jpgPath = dir.filePath(QStringLiteral("scan ä.jpg"));
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        bmpPath = dir->filePath(QStringLiteral("plot.bmp"));
+        jpgPath = dir->filePath(QStringLiteral("scan ä.jpg"));
         writeBitmapPicture(plotPicture(700, 520), bmpPath);
         writeJpegPicture(plotPicture(640, 480), jpgPath);
     }
@@ -55,7 +56,7 @@ private:
         program->takeBoxes();
     }
     std::unique_ptr<ProgramFixture> program;
-    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> dir;
     QString bmpPath;
     QString jpgPath;
 };
@@ -95,8 +96,8 @@ void OpenPictureTest::missingFileChangesNothing() {
     Form1->FileOpen1Accept(bmpPath);
     takeTwoPoints();
     const QImage before = Form1->picture();
-    Form1->FileOpen1Accept(dir.filePath(QStringLiteral("nothing-here.bmp")));
-    Form1->FileOpen1Accept(dir.path());
+    Form1->FileOpen1Accept(dir->filePath(QStringLiteral("nothing-here.bmp")));
+    Form1->FileOpen1Accept(dir->path());
     QCOMPARE(program->takeBoxes(),
              QStringList({"Error: File does not exist.", "Error: File does not exist."}));
     QCOMPARE(Form1->statusText(4), bmpPath);
@@ -114,7 +115,7 @@ void OpenPictureTest::invalidTypesChangeNothing_data() {
 
 void OpenPictureTest::invalidTypesChangeNothing() {
     QFETCH(QString, name);
-    const QString path = dir.filePath(name);
+    const QString path = dir->filePath(name);
     QFile::copy(bmpPath, path);
     Form1->FileOpen1Accept(bmpPath);
     takeTwoPoints();
@@ -157,7 +158,7 @@ void OpenPictureTest::unreadablePictureKeepsEverything() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    const QString path = dir.filePath(name);
+    const QString path = dir->filePath(name);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -218,7 +219,7 @@ void OpenPictureTest::greyscaleJpegIsEightBit() {
     for (int y = 0; y < grey.height(); ++y)
         for (int x = 0; x < grey.width(); ++x)
             grey.setPixel(x, y, qRgb(x % 256, x % 256, x % 256));
-    const QString path = dir.filePath(QStringLiteral("grey.jpg"));
+    const QString path = dir->filePath(QStringLiteral("grey.jpg"));
     QVERIFY(grey.save(path, "JPEG"));
     Form1->FileOpen1Accept(path);
     QCOMPARE(Form1->picture().format(), QImage::Format_Indexed8);
@@ -226,7 +227,7 @@ void OpenPictureTest::greyscaleJpegIsEightBit() {
 }
 
 void OpenPictureTest::largePictureScrolls() {
-    const QString path = dir.filePath(QStringLiteral("large.bmp"));
+    const QString path = dir->filePath(QStringLiteral("large.bmp"));
     writeBitmapPicture(plotPicture(2000, 1500), path);
     Form1->resize(900, 600);
     Form1->FileOpen1Accept(path);

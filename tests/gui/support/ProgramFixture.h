@@ -13,6 +13,7 @@
 #include <QAction>
 
 #include <QApplication>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QQueue>
 #include <QStringList>
@@ -27,6 +28,8 @@ struct RecordedBox {
 class ProgramFixture {
 public:
     ProgramFixture() {
+        // Numbers are shown and read with a decimal point, whatever the machine's locale.
+        QLocale::setDefault(QLocale::c());
         setMessageBoxHandler([this](const QString& text, const QString& caption, int flags) {
             boxes.append({text, caption, flags});
             return answers.isEmpty() ? (flags == ExclamationYesNo ? AnswerYes : AnswerOk)
