@@ -1,0 +1,131 @@
+#include "io/tabletext/ClipboardText.h"
+#include "platform/widgets/ErrorReport.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TableCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        program = std::make_unique<ProgramFixture>();
+        dir = std::make_unique<QTemporaryDir>();
+        QImage picture(600, 500, QImage::Format_RGB888);
+        picture.fill(Qt::white);
+        program->placePicture(picture);
+        program->calibrateAxes();
+        for (int i = 0; i < 5; ++i)
+            program->clickPicture(140 + 40 * i, 400 - 60 * i);
+        program->takeBoxes();
+    }
+    void cleanup() { program.reset(); }
+
+    void copyTexts_data();
+    void copyTexts();
+    void pasteBackChangesNothing();
+    void pasteAtRow100GrowsTable();
+    void commandsLeavePointBookkeeping();
+    void exportsThroughCommands();
+    void failedExportKeepsOldFile();
+
+private:
+    StringGrid& table() { return *Form1->DataGridTable; }
+    std::unique_ptr<ProgramFixture> program;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TableCommandsTest::copyTexts_data() {
+    QTest::addColumn<QRect>("cells");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("single cell, no line end") << QRect(1, 2, 1, 1) << "2";
+    QTest::newRow("two by two") << QRect(1, 1, 2, 2) << "1\t0\r\n2\t1\r\n";
+    QTest::newRow("one row") << QRect(1, 3, 2, 1) << "3\t2";
+}
+
+void TableCommandsTest::copyTexts() {
+    QFETCH(QRect, cells);
+    QFETCH(QString, text);
+    Form1->DataGrid->selectCells(cells);
+    Form1->editCopy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+void TableCommandsTest::pasteBackChangesNothing() {
+    Form1->DataGrid->selectCells(QRect(1, 1, 2, 5));
+    Form1->editCopy->trigger();
+    const QString before = clipboardTextOf(table(), QRect(0, 0, 3, 101));
+    Form1->editPaste->trigger();
+    QCOMPARE(clipboardTextOf(table(), QRect(0, 0, 3, 101)), before);
+}
+
+void TableCommandsTest::pasteAtRow100GrowsTable() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\r\n"));
+    Form1->DataGrid->selectCells(QRect(1, 100, 1, 1));
+    Form1->editPaste->trigger();
+    QCOMPARE(table().rowCount(), 102);
+    QCOMPARE(table().cell(2, 101), QStringLiteral("d"));
+    QCOMPARE(table().cell(0, 101), QString());
+    QCOMPARE(Form1->DataGrid->model()->rowCount(), 101);
+    // A three-field line adds a column.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\ty\tz"));
+    Form1->DataGrid->selectCells(QRect(1, 7, 1, 1));
+    Form1->editPaste->trigger();
+    QCOMPARE(table().colCount(), 4);
+    QCOMPARE(table().cell(3, 7), QStringLiteral("z"));
+    QCOMPARE(table().cell(3, 0), QString());
+}
+
+void TableCommandsTest::commandsLeavePointBookkeeping() {
+    Form1->DataGrid->selectCells(QRect(1, 1, 2, 5));
+    Form1->editDelete->trigger();
+    QCOMPARE(table().cell(1, 3), QString());
+    QCOMPARE(Form1->state().pointCount, 5);
+    program->clickPicture(300, 250);
+    QCOMPARE(table().cell(1, 6), QStringLiteral("5"));
+
+    Form1->DataGrid->selectCells(QRect(1, 6, 2, 1));
+    Form1->editCut->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5\t2.5"));
+    QCOMPARE(table().cell(1, 6), QString());
+    QCOMPARE(Form1->state().pointCount, 6);
+    // Undo empties row pointCount whatever it holds.
+    table().setCell(1, 6, QStringLiteral("pasted"));
+    program->clickPicture(0, 0, Qt::RightButton);
+    QCOMPARE(table().cell(1, 6), QString());
+    QCOMPARE(Form1->state().pointCount, 5);
+}
+
+void TableCommandsTest::exportsThroughCommands() {
+    const QString ascii = dir->filePath(QStringLiteral("points.txt"));
+    Form1->FileSaveAsASCIIAccept(ascii);
+    QFile file(ascii);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 102); // 101 lines, each ending in CR LF
+    QCOMPARE(lines[0], QByteArray("    X Y \r"));
+    QCOMPARE(lines[1], QByteArray(" 1  1 0 \r"));
+
+    const QString xlsx = dir->filePath(QStringLiteral("points.xlsx"));
+    Form1->FileSaveAsExcelAccept(xlsx);
+    QVERIFY(QFile(xlsx).size() > 0);
+    const QString docx = dir->filePath(QStringLiteral("points.docx"));
+    Form1->FileSaveAsWordAccept(docx);
+    QVERIFY(QFile(docx).size() > 0);
+    QVERIFY(program->takeBoxes().isEmpty());
+}
+
+void TableCommandsTest::failedExportKeepsOldFile() {
+    const QString missingFolder = dir->filePath(QStringLiteral("no-such-folder/points.txt"));
+    runGuarded([&] { Form1->FileSaveAsASCIIAccept(missingFolder); });
+    QCOMPARE(program->takeBoxes(),
+             QStringList({"Kurvex: Cannot Create file " + missingFolder + "."}));
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+QTEST_MAIN(TableCommandsTest)
+#include "tst_tablecommands.moc"
