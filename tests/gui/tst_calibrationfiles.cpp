@@ -32,6 +32,7 @@ private slots:
     void overwriteQuestion();
     void missingPictureShowsPlaceholder();
     void savedUnderLogLogOpenedUnderLinear();
+    void relativePicturePathBesideTheFile();
     void badFileChangesNothing();
     void commaDecimalReadInPointLocale();
 
@@ -156,6 +157,22 @@ void CalibrationFilesTest::savedUnderLogLogOpenedUnderLinear() {
     QVERIFY(CalibrateForm->calibrated());
     program->movePicture(300, 250);
     QCOMPARE(Form1->statusText(2), QStringLiteral("X data: 500.5"));
+}
+
+void CalibrationFilesTest::relativePicturePathBesideTheFile() {
+    StringGrid table(5, 4);
+    table.assign(*CalibrateForm->CalibrateGrid);
+    const QStringList rows[] = {{"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"100", "100", "0", "5"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            table.setCell(c, r, rows[r - 1][c - 1]);
+    table.setCell(0, 0, QStringLiteral("graph.bmp"));
+    const QString calPath = dir->filePath(QStringLiteral("moved.cal"));
+    saveCalibrationFile(table, calPath, 1);
+    Form1->FileOpen1Accept(calPath);
+    QVERIFY(program->takeBoxes().isEmpty());
+    QCOMPARE(Form1->state().imageFileName, picturePath);
+    QVERIFY(CalibrateForm->calibrated());
 }
 
 void CalibrationFilesTest::badFileChangesNothing() {

@@ -10,6 +10,7 @@
 #include "platform/widgets/PictureView.h"
 #include "platform/widgets/WaitCursor.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -53,6 +54,13 @@ void TForm1::openCalibrationFile(const QString& path) {
         CalibrateForm->CalibrateButtonClick();
     }
 
+    // A relative picture path that names no file here is taken relative to the calibration file,
+    // so a calibration and its picture can move together.
+    if (QFileInfo(picturePath).isRelative() && !QFileInfo(picturePath).isFile()) {
+        const QString besideFile = QFileInfo(path).dir().filePath(picturePath);
+        if (QFileInfo(besideFile).isFile())
+            picturePath = QFileInfo(besideFile).absoluteFilePath();
+    }
     const QFileInfo picture(picturePath);
     const bool readable =
         picture.isFile() && (isBitmapName(picturePath) || isJpegName(picturePath));
