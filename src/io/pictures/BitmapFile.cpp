@@ -53,8 +53,8 @@ QImage clearedPalettePicture(const BitmapLayout& layout) {
 }
 
 QImage readWithQt(QIODevice& device, const BitmapLayout& layout) {
-    // Run-length data may jump over pixels, which Qt's reader leaves unset; it fills the picture
-    // it is given when that has the right size and format, so give it a cleared one.
+    // Run-length data may jump over pixels, which Qt's reader leaves unset. The reader draws into
+    // the picture it is given when that has the right size and format, so give it a cleared one.
     QImage picture = layout.isRunLength() ? clearedPalettePicture(layout) : QImage();
     if (!device.seek(0))
         throwNotValid();
