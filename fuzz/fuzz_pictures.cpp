@@ -1,5 +1,10 @@
 // Feeds arbitrary bytes to the JPEG decoder and to the BMP reader. Either may refuse the bytes
 // with a KurvexError; anything else (a crash, a sanitizer report, a hang) is a fault.
+//
+// Run it with a scratch corpus folder first (libFuzzer adds new inputs to the first folder) and the
+// seed pictures second:
+//   build-fuzz/fuzz_pictures -max_total_time=300 -timeout=10 CORPUS fuzz/seeds/pictures
+// Inputs that crashed it belong in tests/fixtures/fuzz-pictures, which tst_picturefuzzreplay runs.
 
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegDecoder.h"
