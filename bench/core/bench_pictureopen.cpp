@@ -7,6 +7,8 @@
 //   picture_mb_large        the decoded picture's size in MiB
 //   peak_rss_mb_large       peak resident memory in MiB of a fresh process that opens the JPEG
 //                           picture and keeps the unmarked copy beside it, as the program does
+//   first_open_jpeg_seconds the time of that single open in a fresh process, where the memory for
+//                           the picture is new to the process
 //
 // The times are medians of three runs, in seconds where they are printed.
 
@@ -102,7 +104,8 @@ void print(const char* name, double value) {
 
 // Run in a fresh process, so that making the test files does not count.
 int measurePeakMemory(const QString& jpegPath) {
-    const QImage picture = readJpegPicture(jpegPath);
+    QImage picture;
+    print("first_open_jpeg_seconds", secondsOf([&] { picture = readJpegPicture(jpegPath); }));
     const QImage unmarkedCopy = picture;
     print("picture_mb_large", double(picture.sizeInBytes()) / kMiB);
     print("peak_rss_mb_large", peakResidentMiB());

@@ -20,6 +20,7 @@ private slots:
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
     void opensPictureAboveQtsDefaultAllocationLimit();
+    void largePictureCopyDrawnOnLeavesOriginal();
     void missingFileCannotBeOpened();
     void jpegNamedBmpIsRefused();
     void pathWithSpacesAndNonAsciiLetters();
@@ -229,6 +230,20 @@ void BitmapFileTest::opensPictureAboveQtsDefaultAllocationLimit() {
     QCOMPARE(read.size(), QSize(width, height));
     const QRgb corner = read.pixel(width - 1, height - 1);
     QVERIFY(qRed(corner) >= 0xF8 && qGreen(corner) == 0 && qBlue(corner) == 0);
+}
+
+void BitmapFileTest::largePictureCopyDrawnOnLeavesOriginal() {
+    // Large enough for the picture's memory to come from large pages.
+    const QImage picture = blockPicture(3000, 2000);
+    const QImage read = decodeBitmap(bmp24File(picture, false));
+    QCOMPARE(read.format(), QImage::Format_RGB888);
+    QCOMPARE(largestChannelDifference(read, picture), 0);
+
+    QImage marked = read;
+    marked.setPixelColor(10, 10, Qt::red);
+
+    QCOMPARE(read.pixelColor(10, 10), picture.pixelColor(10, 10));
+    QCOMPARE(marked.pixelColor(10, 10), QColor(Qt::red));
 }
 
 void BitmapFileTest::missingFileCannotBeOpened() {

@@ -3,6 +3,7 @@
 #include "io/pictures/BitmapLayout.h"
 #include "io/pictures/PictureFileAccess.h"
 #include "io/pictures/PictureLimits.h"
+#include "io/pictures/PictureMemory.h"
 #include "platform/KurvexError.h"
 
 #include <QBuffer>
@@ -22,7 +23,7 @@ namespace {
 // blue-green-red pixels into red-green-blue. Both keep rows padded to four bytes, so a stored row
 // fills a picture line exactly.
 QImage readPlain24Bit(QIODevice& device, const BitmapLayout& layout) {
-    QImage picture(layout.width, layout.height, QImage::Format_RGB888);
+    QImage picture = allocatePicture(layout.width, layout.height, QImage::Format_RGB888);
     if (picture.isNull() || picture.bytesPerLine() != layout.rowBytes ||
         !device.seek(layout.pixelStart))
         throwNotValid();
@@ -52,8 +53,8 @@ QImage clearedPalettePicture(const BitmapLayout& layout) {
 }
 
 QImage readWithQt(QIODevice& device, const BitmapLayout& layout) {
-    // Run-length data may jump over pixels, which Qt's reader leaves unset; it fills the picture
-    // it is given when that has the right size and format, so give it a cleared one.
+    // Run-length data may jump over pixels, which Qt's reader leaves unset. The reader draws into
+    // the picture it is given when that has the right size and format, so give it a cleared one.
     QImage picture = layout.isRunLength() ? clearedPalettePicture(layout) : QImage();
     if (!device.seek(0))
         throwNotValid();

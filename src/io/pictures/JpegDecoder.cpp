@@ -3,6 +3,7 @@
 #include "io/pictures/JpegErrorHandling.h"
 #include "io/pictures/PictureFileAccess.h"
 #include "io/pictures/PictureLimits.h"
+#include "io/pictures/PictureMemory.h"
 #include "platform/KurvexError.h"
 
 #include <QBuffer>
@@ -134,7 +135,7 @@ bool decodeSteps(Decompression& job, QIODevice& device) {
         refuseJpeg(reinterpret_cast<j_common_ptr>(&cinfo), "JPEG image is too large to open");
 
     jpeg_start_decompress(&cinfo);
-    job.picture = QImage(int(cinfo.output_width), int(cinfo.output_height), format);
+    job.picture = allocatePicture(int(cinfo.output_width), int(cinfo.output_height), format);
     if (job.picture.isNull())
         refuseJpeg(reinterpret_cast<j_common_ptr>(&cinfo),
                    "Not enough memory to open the JPEG image");
