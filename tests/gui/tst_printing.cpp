@@ -5,11 +5,13 @@
 #include "platform/widgets/PrintJob.h"
 
 #include <QApplication>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -72,6 +74,7 @@ private slots:
     void emptyPictureRefusedBeforeAsking();
     void tableOrientationForThisJobOnly();
     void printSetupChangesLaterPrinting();
+    void printSetupWithoutPrinterSetsUpThePage();
 
 private:
     QTemporaryDir dir;
@@ -172,6 +175,21 @@ void PrintingTest::printSetupChangesLaterPrinting() {
     const QString info = runTool(QStringLiteral("pdfinfo"), {chosen});
     QVERIFY2(info.contains(QRegularExpression("Page size:\\s+4(19|20)[.\\d]* x 595[.\\d]* pts")),
              qPrintable(info));
+}
+
+// Without a printer there is no printer to choose: Print Setup shows the page set-up dialog of
+// the shared printer.
+void PrintingTest::printSetupWithoutPrinterSetsUpThePage() {
+    QPrinter* setUp = nullptr;
+    QTimer::singleShot(0, [&setUp] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            qFatal("no page set-up dialog");
+        setUp = dialog->printer();
+        dialog->reject();
+    });
+    runPrintSetup(nullptr, *printer);
+    QCOMPARE(setUp, printer.get());
 }
 
 QTEST_MAIN(PrintingTest)

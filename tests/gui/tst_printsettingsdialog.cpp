@@ -111,6 +111,7 @@ void PrintSettingsDialogTest::controlsShowTheSettings() {
     settings.titleText = QStringLiteral("Run 3");
     settings.fitToPage = FitToPage::Shrink;
     PrintSettingsDialog other(*grid, settings, a4);
+    QCOMPARE(other.windowTitle(), QStringLiteral("Print Settings"));
     QCOMPARE(control<QDoubleSpinBox>(&other, "leftMarginEdit")->value(), 3.7);
     QCOMPARE(control<QDoubleSpinBox>(&other, "topMarginEdit")->value(), 2.5);
     QCOMPARE(control<QLineEdit>(&other, "titleTextEdit")->text(), QStringLiteral("Run 3"));
