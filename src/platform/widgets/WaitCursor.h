@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 
-// Shows the wait cursor while it lives, and the normal cursor again on every way out of the
-// handler, exceptions included.
+// Shows the hourglass cursor for as long as it lives, so the normal cursor comes back on every
+// way out of a long operation, exceptions included.
 class WaitCursor {
 public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
