@@ -117,28 +117,38 @@ SolveOutcome solveCalibration(CalibrationState& s, const StringGrid& table, Plot
 
     const double det = checked(v3 * u2 - v3 * u1 - v1 * u2 - v2 * u3 + v1 * u3 + v2 * u1);
 
+    // The coefficients and angles are computed aside and replace the calibration's only when all
+    // of them are valid, so a failed solve never leaves a calibration in force with broken values.
     const double nA = checked(v2 * x3 - v1 * x3 + v1 * x2 + v3 * x1 - v2 * x1 - v3 * x2);
-    s.coefA = -checkedDivide(nA, det);
+    const double coefA = -checkedDivide(nA, det);
     const double nB = checked(-u2 * x1 - u1 * x3 + u3 * x1 + u1 * x2 + u2 * x3 - u3 * x2);
-    s.coefB = checkedDivide(nB, det);
+    const double coefB = checkedDivide(nB, det);
     const double nC = checked(v2 * u1 * x3 - v3 * u1 * x2 - v1 * u2 * x3 + v1 * u3 * x2 +
                               v3 * u2 * x1 - v2 * u3 * x1);
-    s.coefC = checkedDivide(nC, det);
+    const double coefC = checkedDivide(nC, det);
     const double nD = checked(v2 * y3 - v1 * y3 + v1 * y2 + v3 * y1 - v2 * y1 - v3 * y2);
-    s.coefD = -checkedDivide(nD, det);
+    const double coefD = -checkedDivide(nD, det);
     const double nE = checked(-u2 * y1 - u1 * y3 + u3 * y1 + u1 * y2 + u2 * y3 - u3 * y2);
-    s.coefE = checkedDivide(nE, det);
+    const double coefE = checkedDivide(nE, det);
     const double nF = checked(v2 * u1 * y3 - v3 * u1 * y2 - v1 * u2 * y3 + v1 * u3 * y2 +
                               v3 * u2 * y1 - v2 * u3 * y1);
-    s.coefF = checkedDivide(nF, det);
+    const double coefF = checkedDivide(nF, det);
 
-    s.theta = -std::asin(
-        checkedDivide(s.coefD, checked(std::sqrt(checked(s.coefA * s.coefA + s.coefD * s.coefD)))));
-    s.axisAngle =
-        std::acos(checkedDivide(
-            s.coefB, checked(std::sqrt(checked(s.coefE * s.coefE + s.coefB * s.coefB))))) -
-        s.theta;
+    const double theta = -std::asin(
+        checkedDivide(coefD, checked(std::sqrt(checked(coefA * coefA + coefD * coefD)))));
+    const double axisAngle =
+        std::acos(
+            checkedDivide(coefB, checked(std::sqrt(checked(coefE * coefE + coefB * coefB))))) -
+        theta;
 
+    s.coefA = coefA;
+    s.coefB = coefB;
+    s.coefC = coefC;
+    s.coefD = coefD;
+    s.coefE = coefE;
+    s.coefF = coefF;
+    s.theta = theta;
+    s.axisAngle = axisAngle;
     outcome.solved = true;
     outcome.thetaText = QStringLiteral("θ = ") + formatGeneral(s.theta * kDegreesPerRadian, 3, sep);
     outcome.axisAngleText =

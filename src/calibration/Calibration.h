@@ -40,11 +40,11 @@ struct SolveOutcome {
 // Reference table layout: rows 1..3 are the points, columns 1..4 Pixel X, Pixel Y, Data X, Data Y.
 enum CalibrationColumn { PixelXColumn = 1, PixelYColumn = 2, DataXColumn = 3, DataYColumn = 4 };
 
-// Solves the calibration from rows 1 to 3 of the reference table. Writes the reference fields,
-// `collinear`, the coefficients and the angles into `state` as it goes and sets `calibrated` on
-// success. A foreseen refusal comes back in the outcome; a cell that is not a number, or a
-// division by zero, invalid operation or overflow throws KurvexError with the matching message,
-// leaving `state` as far as it got.
+// Solves the calibration from rows 1 to 3 of the reference table. Writes the reference fields and
+// `collinear` into `state` as it goes; the coefficients and angles change, and `calibrated` is
+// set, only when the solve succeeds. A foreseen refusal comes back in the outcome; a cell that is
+// not a number, or a division by zero, invalid operation or overflow throws KurvexError with the
+// matching message.
 SolveOutcome solveCalibration(CalibrationState& state, const StringGrid& table, PlotType plotType,
                               QChar decimalSeparator);
 

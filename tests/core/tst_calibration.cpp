@@ -205,6 +205,16 @@ void CalibrationTest::failedSolveKeepsEarlierCalibration() {
     QVERIFY(s.calibrated);
     QCOMPARE(s.coefA, 40.0);
     QCOMPARE(pixelToData(s, PlotType::Linear, 300, 250).dataY, 2.5);
+
+    // The same pixel picked twice fails in the angles: the earlier coefficients stay in force.
+    table.setCell(DataYColumn, 3, QStringLiteral("5"));
+    table.setCell(PixelXColumn, 2, QStringLiteral("100"));
+    QVERIFY_THROWS_EXCEPTION(KurvexError,
+                             solveCalibration(s, table, PlotType::Linear, QLatin1Char('.')));
+    QVERIFY(s.calibrated);
+    QCOMPARE(s.coefA, 40.0);
+    QCOMPARE(s.coefE, -60.0);
+    QCOMPARE(pixelToData(s, PlotType::Linear, 300, 250).dataX, 5.0);
 }
 
 void CalibrationTest::verticalXAxisConverts() {

@@ -33,6 +33,7 @@ private slots:
     void missingPictureShowsPlaceholder();
     void savedUnderLogLogOpenedUnderLinear();
     void relativePicturePathBesideTheFile();
+    void refusedFileCalibrationDropsTheOldOne();
     void badFileChangesNothing();
     void commaDecimalReadInPointLocale();
 
@@ -162,7 +163,8 @@ void CalibrationFilesTest::savedUnderLogLogOpenedUnderLinear() {
 void CalibrationFilesTest::relativePicturePathBesideTheFile() {
     StringGrid table(5, 4);
     table.assign(*CalibrateForm->CalibrateGrid);
-    const QStringList rows[] = {{"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"100", "100", "0", "5"}};
+    const QStringList rows[] = {
+        {"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"100", "100", "0", "5"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
             table.setCell(c, r, rows[r - 1][c - 1]);
@@ -173,6 +175,23 @@ void CalibrationFilesTest::relativePicturePathBesideTheFile() {
     QVERIFY(program->takeBoxes().isEmpty());
     QCOMPARE(Form1->state().imageFileName, picturePath);
     QVERIFY(CalibrateForm->calibrated());
+}
+
+void CalibrationFilesTest::refusedFileCalibrationDropsTheOldOne() {
+    calibratePicture();
+    StringGrid table(5, 4);
+    table.assign(*CalibrateForm->CalibrateGrid);
+    table.clearNormalCells();
+    table.setCell(0, 0, picturePath);
+    const QString calPath = dir->filePath(QStringLiteral("empty.cal"));
+    saveCalibrationFile(table, calPath, 1);
+    Form1->FileOpen1Accept(calPath);
+    QCOMPARE(program->takeBoxes(), QStringList({"Oops !: Calibration grid is incomplete"}));
+    QVERIFY(!CalibrateForm->calibrated());
+    QCOMPARE(Form1->state().imageFileName, picturePath);
+    program->clickPicture(300, 250);
+    QCOMPARE(program->takeBoxes(),
+             QStringList({"Image Not Calibrated: This image must 1st be calibrated!"}));
 }
 
 void CalibrationFilesTest::badFileChangesNothing() {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStatusBar>
 
@@ -138,6 +139,11 @@ void TForm1::wireCommands() {
     onFileCommand(ImageFileSaveAs, ImageFileSaveAsDialog, [this](const QString& p) {
         ImageFileSaveAsAccept(p, ImageFileSaveAsDialog.chosenType());
     });
+    onTrigger(filePrint, [this] { filePrintExecute(); });
+    onTrigger(filePrintRows, [this] { filePrintRowsExecute(); });
+    onTrigger(filePrintigAdv, [this] { filePrintigAdvExecute(); });
+    onTrigger(FilePrintSetup1, [this] { FilePrintSetup1Execute(); });
+    onTrigger(printImageAction, [this] { printImageActionExecute(); });
     onTrigger(editCopy, [this] { editCopyExecute(); });
     onTrigger(editCut, [this] { editCutExecute(); });
     onTrigger(editPaste, [this] { editPasteExecute(); });

@@ -3,11 +3,13 @@
 #include "calibration/Calibration.h"
 #include "digitizing/UndoPatches.h"
 #include "forms/Unit1/MainWindowState.h"
+#include "io/printing/TablePrintSettings.h"
 #include "platform/StringGrid.h"
 #include "platform/widgets/FileCommandDialog.h"
 
 #include <QImage>
 #include <QMainWindow>
+#include <memory>
 
 class GridView;
 class HelpWindow;
@@ -16,6 +18,7 @@ class QActionGroup;
 class QColorDialog;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QScrollArea;
 class QToolBar;
 
@@ -140,6 +143,15 @@ public:
     void FileSaveAsExcelAccept(const QString& path);
     void FileSaveAsWordAccept(const QString& path);
 
+    // Printing the table and the picture, all on one printer that Print Setup chooses.
+    void filePrintExecute();
+    void filePrintRowsExecute();
+    void filePrintigAdvExecute();
+    void FilePrintSetup1Execute();
+    void printImageActionExecute();
+    QPrinter& printer();
+    TablePrintSettings printSettings;
+
     // Saving the picture; `type` counts the dialog's file types from 1 (Bitmap File, Jpeg File).
     void ImageFileSaveAsAccept(const QString& path, int type);
 
@@ -206,6 +218,7 @@ private:
     QImage& drawingPicture();
 
     MainWindowState state_;
+    std::unique_ptr<QPrinter> printer_;
     QLabel* statusPanels_[5];
 };
 

@@ -51,6 +51,9 @@ void TForm1::openCalibrationFile(const QString& path) {
         CornerCellGuard corner(grid);
         loadCalibrationFile(path, grid);
         picturePath = grid.cell(0, 0);
+        // The file's points replace the calibration in force: if they cannot be solved, no
+        // earlier calibration may go on converting the file's picture.
+        CalibrateForm->setCalibrated(false);
         CalibrateForm->CalibrateButtonClick();
     }
 

@@ -1,0 +1,41 @@
+// Printing the data table and the picture.
+#include "forms/Unit1/Unit1.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PictureView.h"
+#include "platform/widgets/PrintCommands.h"
+#include "platform/widgets/PrintJob.h"
+#include "platform/widgets/PrintSettingsDialog.h"
+
+#include <QPrinter>
+
+QPrinter& TForm1::printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TForm1::filePrintExecute() {
+    printWholeTable(this, printer(), *DataGridTable, printSettings);
+}
+
+void TForm1::filePrintRowsExecute() {
+    const QRect selection = DataGrid->selectedCells();
+    if (!selection.isEmpty())
+        printTableRows(this, printer(), *DataGridTable, printSettings, selection.top(),
+                       selection.bottom());
+}
+
+void TForm1::filePrintigAdvExecute() {
+    PrintSettingsDialog dialog(*DataGridTable, printSettings, printer().pageLayout(), this);
+    dialog.exec();
+}
+
+void TForm1::FilePrintSetup1Execute() {
+    runPrintSetup(this, printer());
+}
+
+void TForm1::printImageActionExecute() {
+    if (state_.imageFileName == QLatin1String("Untitled"))
+        return;
+    printPictureWithDialog(this, printer(), Image1->picture());
+}
