@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
     const MarkerTimes largeMarkers = timeMarkers(large);
     std::printf("marker_us_small: %.1f\n", smallMarkers.markerMicroseconds);
     std::printf("marker_us_large: %.1f\n", largeMarkers.markerMicroseconds);
-    std::printf("undo_us_small: %.1f\n", smallMarkers.undoMicroseconds);
-    std::printf("undo_us_large: %.1f\n", largeMarkers.undoMicroseconds);
+    std::printf("patch_undo_us_small: %.1f\n", smallMarkers.undoMicroseconds);
+    std::printf("patch_undo_us_large: %.1f\n", largeMarkers.undoMicroseconds);
     std::printf("zoom_us_small: %.1f\n", timeZoom(small));
     std::printf("zoom_us_large: %.1f\n", timeZoom(large));
     return 0;
