@@ -2,6 +2,8 @@
 #include "io/calfile/CalibrationFile.h"
 #include "platform/KurvexError.h"
 
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -206,26 +208,6 @@ QString readError(const QByteArray& bytes, StringGrid& grid) {
     }
     return QString();
 }
-
-// Limits the size of files this process may write, so that a write fails part way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 using GridSetup = void (*)(StringGrid&);
 

@@ -125,6 +125,11 @@ void TForm1::createCommands() {
     optionsWidth3 = command(this, "optionsWidth3", QStringLiteral("3"), options);
     opionsWidth4 = command(this, "opionsWidth4", QStringLiteral("4"), options);
 
+    // Open, Calibrate Plot and Print Data also work while the zoom window or the calibration
+    // dialog has the focus; the cell commands stay with the table they act on.
+    for (QAction* action : {FileOpen1, toolsCalibrate, filePrint})
+        action->setShortcutContext(Qt::ApplicationShortcut);
+
     HelpContents1 = command(this, "HelpContents1", QStringLiteral("&Contents"),
                             QStringLiteral("Help"), {}, ImageHelp);
     // Created disabled; the command-state update after start-up enables it.

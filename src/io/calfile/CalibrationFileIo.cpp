@@ -1,9 +1,9 @@
 #include "io/calfile/CalibrationFile.h"
 
+#include "io/AtomicFile.h"
 #include "platform/KurvexError.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -21,13 +21,7 @@ QString calibrationSavePath(const QString& chosenName) {
 
 void saveCalibrationFile(const StringGrid& grid, const QString& path, qint32 id) {
     const QByteArray bytes = writeCalibrationRecords(grid, id);
-    QSaveFile file(path);
-    // Qt 6.4's commit() renames the temporary file over the target even when flushing its last
-    // bytes failed (disk full, size limit), so the flush is checked first. An uncommitted
-    // temporary file is removed when `file` goes.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit())
-        throw KurvexError(QStringLiteral("Cannot create file ") + path);
+    writeFileAtomically(path, QStringLiteral("Cannot create file ") + path, bytes);
 }
 
 void loadCalibrationFile(const QString& path, StringGrid& grid) {

@@ -1,6 +1,6 @@
 #include "io/office/DocxExport.h"
 
-#include "io/ExportFile.h"
+#include "io/AtomicFile.h"
 #include "io/office/DocxDocumentXml.h"
 #include "platform/KurvexError.h"
 
@@ -109,5 +109,5 @@ void writeDocxExport(const StringGrid& grid, const QString& path) {
     } catch (const ZipFailure& failure) {
         throw KurvexError(QStringLiteral("Cannot Create file %1: %2").arg(path, failure.reason));
     }
-    writeExportFile(path, package);
+    writeFileAtomically(path, QStringLiteral("Cannot Create file ") + path, package);
 }

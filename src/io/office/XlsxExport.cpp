@@ -1,6 +1,6 @@
 #include "io/office/XlsxExport.h"
 
-#include "io/ExportFile.h"
+#include "io/AtomicFile.h"
 #include "platform/KurvexError.h"
 #include "platform/NumberFormat.h"
 
@@ -109,5 +109,5 @@ void writeXlsxExport(const StringGrid& grid, const QString& path, QChar decimalS
     const QByteArray contents = written.readAll();
     if (written.error() != QFileDevice::NoError)
         throw failure(written.errorString());
-    writeExportFile(path, contents);
+    writeFileAtomically(path, QStringLiteral("Cannot Create file ") + path, contents);
 }

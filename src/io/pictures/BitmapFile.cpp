@@ -1,5 +1,6 @@
 #include "io/pictures/BitmapFile.h"
 
+#include "io/AtomicFile.h"
 #include "io/pictures/BitmapLayout.h"
 #include "io/pictures/PictureFileAccess.h"
 #include "io/pictures/PictureLimits.h"
@@ -89,8 +90,9 @@ QImage decodeBitmap(const QByteArray& bytes) {
 }
 
 void writeBitmapPicture(const QImage& picture, const QString& path) {
-    saveFileAtomically(path, [&picture](QSaveFile& file) {
-        QImageWriter writer(&file, "BMP");
-        return writer.write(picture);
-    });
+    writeFileAtomically(path, QStringLiteral("Cannot create file ") + path,
+                        [&picture](QIODevice& file) {
+                            QImageWriter writer(&file, "BMP");
+                            return writer.write(picture);
+                        });
 }

@@ -1,7 +1,8 @@
 #include "io/pictures/JpegEncoder.h"
 
+#include "io/AtomicFile.h"
 #include "io/pictures/JpegErrorHandling.h"
-#include "io/pictures/PictureFileAccess.h"
+
 #include "platform/KurvexError.h"
 
 #include <jerror.h>
@@ -114,6 +115,5 @@ QByteArray encodeJpeg(const QImage& picture) {
 
 void writeJpegPicture(const QImage& picture, const QString& path) {
     const QByteArray bytes = encodeJpeg(picture);
-    saveFileAtomically(path,
-                       [&bytes](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
+    writeFileAtomically(path, QStringLiteral("Cannot create file ") + path, bytes);
 }

@@ -1,9 +1,9 @@
 #include "io/printing/TablePrintSettings.h"
 
+#include "io/AtomicFile.h"
 #include "platform/KurvexError.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -264,10 +264,7 @@ void saveTablePrintSettingsFile(const TablePrintSettings& settings, const QStrin
     QFile written(scratch);
     if (!written.open(QIODevice::ReadOnly))
         throw cannotCreate;
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(written.readAll()) < 0 ||
-        !target.commit())
-        throw cannotCreate;
+    writeFileAtomically(path, cannotCreate.text(), written.readAll());
 }
 
 TablePrintSettings loadTablePrintSettingsFile(const QString& path,

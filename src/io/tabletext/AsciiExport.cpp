@@ -1,6 +1,6 @@
 #include "io/tabletext/AsciiExport.h"
 
-#include "io/ExportFile.h"
+#include "io/AtomicFile.h"
 
 #include <QStringView>
 #include <QVector>
@@ -79,11 +79,15 @@ void writeAsciiExport(const StringGrid& grid, const QString& path) {
     constexpr qsizetype pieceSize = 1 << 20;
     const QVector<qsizetype> widths = columnWidths(grid);
     int row = 0;
-    writeExportFile(path, [&](QByteArray& piece) {
-        if (row >= grid.rowCount())
-            return false;
-        while (row < grid.rowCount() && piece.size() < pieceSize)
-            appendLine(piece, grid, widths, row++);
+    writeFileAtomically(path, QStringLiteral("Cannot Create file ") + path, [&](QIODevice& file) {
+        QByteArray piece;
+        while (row < grid.rowCount()) {
+            piece.clear();
+            while (row < grid.rowCount() && piece.size() < pieceSize)
+                appendLine(piece, grid, widths, row++);
+            if (file.write(piece) != piece.size())
+                return false;
+        }
         return true;
     });
 }

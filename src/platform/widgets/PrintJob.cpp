@@ -1,5 +1,6 @@
 #include "platform/widgets/PrintJob.h"
 
+#include "io/AtomicFile.h"
 #include "platform/KurvexError.h"
 #include "platform/widgets/FileCommandDialog.h"
 #include "platform/widgets/WaitCursor.h"
@@ -11,7 +12,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -63,10 +63,16 @@ void printToPdfFile(QPrinter& printer, const QString& path,
         job(printer);
     }
     QFile printed(scratch);
-    QSaveFile target(path);
-    if (!printed.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly) ||
-        target.write(printed.readAll()) < 0 || !target.commit())
+    if (!printed.open(QIODevice::ReadOnly))
         throw cannotCreate;
+    writeFileAtomically(path, cannotCreate.text(), [&printed](QIODevice& target) {
+        char chunk[64 * 1024];
+        for (qint64 got; (got = printed.read(chunk, sizeof chunk)) > 0;) {
+            if (target.write(chunk, got) != got)
+                return false;
+        }
+        return printed.atEnd();
+    });
 }
 } // namespace
 
