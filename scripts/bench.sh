@@ -8,7 +8,7 @@ build="$here/build-release"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" >&2
 for bench in "$build"/bench_*; do
-  [ -x "$bench" ] || continue
+  [ -f "$bench" ] && [ -x "$bench" ] || continue
   QT_QPA_PLATFORM=offscreen "$bench"
 done
 for extra in "$here"/scripts/bench-*.sh; do
