@@ -58,12 +58,15 @@ void TForm1::openCalibrationFile(const QString& path) {
     }
 
     // A relative picture path that names no file here is taken relative to the calibration file,
-    // so a calibration and its picture can move together.
+    // so a calibration and its picture can move together. A picture found is named by its full
+    // path, whatever the current folder.
     if (QFileInfo(picturePath).isRelative() && !QFileInfo(picturePath).isFile()) {
         const QString besideFile = QFileInfo(path).dir().filePath(picturePath);
         if (QFileInfo(besideFile).isFile())
-            picturePath = QFileInfo(besideFile).absoluteFilePath();
+            picturePath = besideFile;
     }
+    if (QFileInfo(picturePath).isFile())
+        picturePath = QFileInfo(picturePath).absoluteFilePath();
     const QFileInfo picture(picturePath);
     const bool readable =
         picture.isFile() && (isBitmapName(picturePath) || isJpegName(picturePath));
