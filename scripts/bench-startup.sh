@@ -4,7 +4,7 @@
 #   bench-startup.sh BUILD_DIR [STARTS]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=lib/virtual-display.sh
+# shellcheck source=SCRIPTDIR/lib/virtual-display.sh
 source "$here/lib/virtual-display.sh"
 program="$1/kurvex"
 starts="${2:-7}"

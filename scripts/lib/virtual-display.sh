@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shell functions that start and stop a virtual X display with a window manager, for driving the
 # program from outside (the end-to-end test, the start-up benchmark). Source this file.
 
@@ -37,7 +38,8 @@ start_virtual_display() {
         cat "$workdir/xvfb.log" >&2
         return 1
     fi
-    export DISPLAY=":$(head -n1 "$workdir/display")"
+    DISPLAY=":$(head -n1 "$workdir/display")"
+    export DISPLAY
     openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
     VD_WM_PID=$!
     if ! wait_until 30 window_manager_running; then

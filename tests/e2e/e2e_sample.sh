@@ -9,7 +9,7 @@ program="$(realpath "$1")"
 samples="$(realpath "$2")"
 artifacts="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../../scripts/lib/virtual-display.sh
+# shellcheck source=SCRIPTDIR/../../scripts/lib/virtual-display.sh
 source "$here/../../scripts/lib/virtual-display.sh"
 
 # The sample's known mapping (samples/sample-plot.md): data (0, 0) is pixel (80, 540) of the
@@ -38,10 +38,12 @@ trap cleanup EXIT
 
 step() { echo "[$(date +%T)] $*"; }
 
+# The visible windows that have a title (the window manager's frames have none).
 list_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-        echo "  $id '$(xdotool getwindowname "$id" 2>/dev/null)' $(xdotool getwindowgeometry "$id" 2>/dev/null | tr '\n' ' ')"
+    local id name
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        name="$(xdotool getwindowname "$id" 2>/dev/null)" || continue
+        echo "  $id '$name' $(xdotool getwindowgeometry "$id" 2>/dev/null | tail -n +2 | tr -s ' \n' ' ')"
     done
 }
 
@@ -104,13 +106,24 @@ choose_file() {
     wait_until 60 window_gone "$pattern" || fail "the $what did not close after Return"
 }
 
-# Opens a menu item with the keyboard: Alt and the menu's letter, then the items' letters.
+visible_program_windows() {
+    xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | wc -l
+}
+
+more_windows_than() {
+    [ "$(visible_program_windows)" -gt "$1" ]
+}
+
+# Runs a menu item with the keyboard: Alt and the menu's letter, then the letters of the items,
+# each once the menu it belongs to is open (a menu is a window of its own).
 menu_keys() {
+    local shown key
+    shown="$(visible_program_windows)"
     xdotool key alt+"$1"
     shift
-    local key
     for key in "$@"; do
-        sleep 0.4
+        wait_until 30 more_windows_than "$shown" || fail "the menu did not open"
+        shown=$((shown + 1))
         xdotool key "$key"
     done
 }
@@ -138,7 +151,12 @@ main="$(wait_for_window '^Kurvex$' 'main window')"
 echo "main window $main"
 
 step "opening $samples/sample-plot.cal with Ctrl+O"
-xdotool key ctrl+o
+# A key pressed while the window is still settling can get lost; a person would press it again.
+for attempt in 1 2 3; do
+    xdotool key ctrl+o
+    wait_until 15 visible_window '^Open$' >/dev/null && break
+    echo "no Open dialog after Ctrl+O, attempt $attempt"
+done
 choose_file '^Open$' 'Open dialog' "$samples/sample-plot.cal"
 
 step "moving the zoom window off the picture"
