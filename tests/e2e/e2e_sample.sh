@@ -194,6 +194,7 @@ for x in $curve_x_values; do
     clicks=$((clicks + 1))
     echo "clicked picture pixel ($px, $py) for x = $x"
 done
+# The pointer goes below the data table, so that the screenshot shows the markers uncovered.
 xdotool mousemove --sync 5 $((picture_y + 600 + 5))
 sleep 0.5
 take_screenshot "$screenshot" || fail "cannot take a screenshot"
