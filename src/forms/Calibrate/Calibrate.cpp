@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 TCalibrateForm* CalibrateForm = nullptr;
@@ -46,6 +47,10 @@ TCalibrateForm::TCalibrateForm(QWidget* parent)
     setTabOrder(CalibrateGridView, CalibrateButton);
     setTabOrder(CalibrateButton, CancelButton);
     setTabOrder(CancelButton, resetButton);
+
+    // Escape closes the dialog as its close box does: it hides and keeps the edits.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     connect(CalibrateButton, &QPushButton::clicked, this,
             [this] { runGuarded([this] { CalibrateButtonClick(); }); });
