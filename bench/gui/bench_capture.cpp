@@ -1,10 +1,7 @@
 // Capture and undo through the main window's mouse handler: the time per click for a small and a
 // huge picture. The first marker on a freshly opened picture unshares it from its unmarked copy
 // once; that one-off is left out of the per-click figures and reported on its own.
-#include "app/Application.h"
-#include "forms/Calibrate/Calibrate.h"
-#include "forms/Unit1/Unit1.h"
-#include "platform/widgets/MessageBox.h"
+#include "CalibratedProgram.h"
 #include "platform/widgets/PictureView.h"
 
 #include <QElapsedTimer>
@@ -56,20 +53,7 @@ ClickTimes timeClicks(int width, int height) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     KurvexApplication app(argc, argv);
-    setMessageBoxHandler([](const QString& text, const QString&, int) {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        return int(AnswerOk);
-    });
-    createForms();
-    Form1->show();
-
-    auto* table = CalibrateForm->CalibrateGrid;
-    const char* rows[3][4] = {
-        {"100", "700", "0", "0"}, {"900", "700", "10", "0"}, {"100", "100", "0", "5"}};
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 4; ++c)
-            table->setCell(c, r, QString::fromLatin1(rows[r - 1][c - 1]));
-    CalibrateForm->CalibrateButtonClick();
+    startCalibratedProgram();
 
     const ClickTimes small = timeClicks(1000, 800);
     const ClickTimes large = timeClicks(12000, 9000);

@@ -1,8 +1,6 @@
 // The work of one mouse move over the picture (status texts, conversion, zoom copy and crosshair,
 // the zoom window painted) for a small and a huge picture at each magnification.
-#include "app/Application.h"
-#include "forms/Calibrate/Calibrate.h"
-#include "forms/Unit1/Unit1.h"
+#include "CalibratedProgram.h"
 #include "forms/Zoom/Zoom.h"
 #include "platform/widgets/PictureView.h"
 
@@ -36,18 +34,8 @@ double microsecondsPerMove(int width, int height, QAction* magnification) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     KurvexApplication app(argc, argv);
-    createForms();
-    Form1->show();
+    startCalibratedProgram();
     ZoomForm->resize(193, 167);
-
-    // A linear calibration, so every move converts.
-    auto* table = CalibrateForm->CalibrateGrid;
-    const char* rows[3][4] = {
-        {"100", "700", "0", "0"}, {"900", "700", "10", "0"}, {"100", "100", "0", "5"}};
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 4; ++c)
-            table->setCell(c, r, QString::fromLatin1(rows[r - 1][c - 1]));
-    CalibrateForm->CalibrateButtonClick();
 
     struct Size {
         const char* name;
