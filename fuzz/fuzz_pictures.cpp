@@ -6,9 +6,7 @@
 //   build-fuzz/fuzz_pictures -max_total_time=300 -timeout=10 CORPUS fuzz/seeds/pictures
 // Inputs that crashed it belong in tests/fixtures/fuzz-pictures, which tst_picturefuzzreplay runs.
 
-#include "io/pictures/BitmapFile.h"
-#include "io/pictures/JpegDecoder.h"
-#include "platform/KurvexError.h"
+#include "PictureDecoders.h"
 
 #include <QByteArray>
 #include <cstddef>
@@ -17,13 +15,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    try {
-        decodeJpeg(bytes);
-    } catch (const KurvexError&) {
-    }
-    try {
-        decodeBitmap(bytes);
-    } catch (const KurvexError&) {
-    }
+    feedPictureDecoders(bytes);
     return 0;
 }

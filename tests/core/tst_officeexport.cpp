@@ -3,6 +3,7 @@
 #include "io/tabletext/DataTable.h"
 #include "platform/KurvexError.h"
 
+#include "FileContents.h"
 #include "FileSizeLimit.h"
 
 #include <QFile>
@@ -126,17 +127,6 @@ QList<QList<DocCell>> documentTable(const QString& path, QStringList* gridColumn
             *gridColumns << reader.attributes().value(QLatin1String("w:w")).toString();
     });
     return read ? rows : QList<QList<DocCell>>();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(contents), contents.size());
 }
 
 enum class Exporter { Xlsx, Docx };

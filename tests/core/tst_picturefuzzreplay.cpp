@@ -1,9 +1,7 @@
 // Runs every saved input of the picture fuzz target through both decoders again. Refusing an
 // input with a KurvexError is fine; crashing or a sanitizer report is not.
 
-#include "io/pictures/BitmapFile.h"
-#include "io/pictures/JpegDecoder.h"
-#include "platform/KurvexError.h"
+#include "fuzz/PictureDecoders.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,15 +28,7 @@ void PictureFuzzReplayTest::decodersSurviveSavedInputs() {
     QFETCH(QString, path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    try {
-        decodeJpeg(bytes);
-    } catch (const KurvexError&) {
-    }
-    try {
-        decodeBitmap(bytes);
-    } catch (const KurvexError&) {
-    }
+    feedPictureDecoders(file.readAll());
 }
 
 QTEST_GUILESS_MAIN(PictureFuzzReplayTest)

@@ -3,6 +3,7 @@
 #include "io/tabletext/DataTable.h"
 #include "platform/KurvexError.h"
 
+#include "FileContents.h"
 #include "FileSizeLimit.h"
 
 #include <QFile>
@@ -30,17 +31,6 @@ QStringList filledCells(const StringGrid& grid) {
             if (!grid.cell(c, r).isEmpty())
                 cells << QStringLiteral("%1,%2=%3").arg(c).arg(r).arg(grid.cell(c, r));
     return cells;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(contents), contents.size());
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "io/pictures/BitmapFile.h"
+#include "io/pictures/JpegDecoder.h"
+#include "platform/KurvexError.h"
+
+#include <QByteArray>
+
+// Feeds bytes to both picture decoders, as the fuzz target and the replay of its saved inputs do:
+// a refusal is fine, a crash or a hang is not.
+inline void feedPictureDecoders(const QByteArray& bytes) {
+    try {
+        decodeJpeg(bytes);
+    } catch (const KurvexError&) {
+    }
+    try {
+        decodeBitmap(bytes);
+    } catch (const KurvexError&) {
+    }
+}
