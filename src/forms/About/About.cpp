@@ -1,4 +1,5 @@
 #include "forms/About/About.h"
+#include "platform/widgets/DialogStacking.h"
 
 #include "platform/widgets/Icons.h"
 
@@ -31,6 +32,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QCol
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AboutBox"));
+    keepAboveToolWindows(*this);
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(246, 257);
     setAutoFillBackground(true);

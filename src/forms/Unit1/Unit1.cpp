@@ -1,5 +1,6 @@
 // The main window's creation, layout, state and end.
 #include "forms/Unit1/Unit1.h"
+#include "platform/widgets/DialogStacking.h"
 
 #include "forms/Calibrate/Calibrate.h"
 #include "io/tabletext/DataTable.h"
@@ -87,6 +88,7 @@ void TForm1::createCentralArea() {
     ColorDialog1 = new QColorDialog(Qt::black, this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
     ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    keepAboveToolWindows(*ColorDialog1);
 }
 
 void TForm1::createStatusBar() {

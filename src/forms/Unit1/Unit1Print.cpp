@@ -1,5 +1,6 @@
 // Printing the data table and the picture.
 #include "forms/Unit1/Unit1.h"
+#include "platform/widgets/DialogStacking.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PictureView.h"
 #include "platform/widgets/PrintCommands.h"
@@ -27,6 +28,7 @@ void TForm1::filePrintRowsExecute() {
 
 void TForm1::filePrintigAdvExecute() {
     PrintSettingsDialog dialog(*DataGridTable, printSettings, printer().pageLayout(), this);
+    keepAboveToolWindows(dialog);
     dialog.exec();
 }
 

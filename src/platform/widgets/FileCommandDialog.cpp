@@ -1,4 +1,5 @@
 #include "platform/widgets/FileCommandDialog.h"
+#include "platform/widgets/DialogStacking.h"
 
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -25,6 +26,7 @@ FileCommandDialog::FileCommandDialog(Mode mode, const QString& filter, const QSt
 std::optional<QString> FileCommandDialog::run(QWidget* parent, const QString& title) {
     QFileDialog dialog(parent, title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    keepAboveToolWindows(dialog);
     dialog.setAcceptMode(mode_ == Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // Open accepts typed names of missing files too: the handler tells the user they do not exist.
     dialog.setFileMode(QFileDialog::AnyFile);

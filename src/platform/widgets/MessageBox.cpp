@@ -1,4 +1,5 @@
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/DialogStacking.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,6 +22,7 @@ int showMessageBox(const QString& text, const QString& caption, int flags) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
     box.setText(text);
+    keepAboveToolWindows(box);
     switch (flags) {
     case StopOk:
         box.setIcon(QMessageBox::Critical);

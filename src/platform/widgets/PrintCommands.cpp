@@ -1,4 +1,5 @@
 #include "platform/widgets/PrintCommands.h"
+#include "platform/widgets/DialogStacking.h"
 
 #include "io/printing/PicturePrint.h"
 #include "io/printing/TablePrint.h"
@@ -79,6 +80,7 @@ void printPictureWithDialog(QWidget* parent, QPrinter& printer, const QImage& pi
     picturePrintRect(picture.size(), 1);
     if (havePrinter()) {
         QPrintDialog dialog(&printer, parent);
+        keepAboveToolWindows(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return;
     }

@@ -1,4 +1,5 @@
 #include "platform/widgets/PrintJob.h"
+#include "platform/widgets/DialogStacking.h"
 
 #include "io/AtomicFile.h"
 #include "platform/KurvexError.h"
@@ -97,10 +98,12 @@ bool runPrintJob(QWidget* parent, QPrinter& printer, const std::function<void(QP
 void runPrintSetup(QWidget* parent, QPrinter& printer) {
     if (!havePrinter()) {
         QPageSetupDialog dialog(&printer, parent);
+        keepAboveToolWindows(dialog);
         dialog.exec();
         return;
     }
     QPrintDialog dialog(&printer, parent);
+    keepAboveToolWindows(dialog);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog only chooses; the print commands print later.
