@@ -36,7 +36,7 @@ double checkedDivide(double numerator, double denominator) {
     return checked(numerator / denominator);
 }
 
-SolveOutcome solveCalibration(CalibrationState& s, const StringGrid& table, PlotType plotType,
+SolveOutcome SolveCalibration(CalibrationState& s, const StringGrid& table, PlotType plotType,
                               QChar sep) {
     SolveOutcome outcome;
     const auto number = [&](int col, int row) { return parseFloat(table.cell(col, row), sep); };
@@ -157,7 +157,7 @@ SolveOutcome solveCalibration(CalibrationState& s, const StringGrid& table, Plot
     return outcome;
 }
 
-DataPoint pixelToData(const CalibrationState& s, PlotType plotType, int x, int y) {
+DataPoint PixelToData(const CalibrationState& s, PlotType plotType, int x, int y) {
     DataPoint point;
     const double X = x;
     const double Y = y;

@@ -29,7 +29,7 @@ struct SolveRefusal {
     QString caption;
 };
 
-// Outcome of solveCalibration: either a refusal or the two angle texts for the toolbar.
+// Outcome of SolveCalibration: either a refusal or the two angle texts for the toolbar.
 struct SolveOutcome {
     bool solved = false;
     SolveRefusal refusal;
@@ -45,7 +45,7 @@ enum CalibrationColumn { PixelXColumn = 1, PixelYColumn = 2, DataXColumn = 3, Da
 // set, only when the solve succeeds. A foreseen refusal comes back in the outcome; a cell that is
 // not a number, or a division by zero, invalid operation or overflow throws KurvexError with the
 // matching message.
-SolveOutcome solveCalibration(CalibrationState& state, const StringGrid& table, PlotType plotType,
+SolveOutcome SolveCalibration(CalibrationState& state, const StringGrid& table, PlotType plotType,
                               QChar decimalSeparator);
 
 // The data position of a pixel. `hasValue` is false when the calibration cannot be inverted (its
@@ -59,7 +59,7 @@ struct DataPoint {
     bool hasValue = false;
 };
 
-DataPoint pixelToData(const CalibrationState& state, PlotType plotType, int x, int y);
+DataPoint PixelToData(const CalibrationState& state, PlotType plotType, int x, int y);
 
 // Divides as the calibration needs it: a zero divisor, NaN or a result out of the double range
 // throw KurvexError with "Floating point division by zero", "Invalid floating point operation" or

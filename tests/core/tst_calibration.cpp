@@ -145,7 +145,7 @@ void CalibrationTest::solves() {
     SolveOutcome outcome;
     QString error;
     try {
-        outcome = solveCalibration(state, table, type, QLatin1Char('.'));
+        outcome = SolveCalibration(state, table, type, QLatin1Char('.'));
     } catch (const KurvexError& e) {
         error = e.text();
     }
@@ -161,7 +161,7 @@ void CalibrationTest::solves() {
     QVERIFY(state.calibrated);
     if (!angles.isEmpty())
         QCOMPARE(outcome.thetaText + "|" + outcome.axisAngleText, angles);
-    const DataPoint point = pixelToData(state, type, 300, 250);
+    const DataPoint point = PixelToData(state, type, 300, 250);
     if (std::isinf(dataX)) {
         QVERIFY(!point.hasValue);
         QVERIFY(std::isnan(point.dataX) && std::isnan(point.dataY));
@@ -179,7 +179,7 @@ void CalibrationTest::workedCoefficients() {
     initReferenceTable(table);
     fill(table, kAxes);
     CalibrationState s;
-    solveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
+    SolveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
     QCOMPARE(s.coefA, 40.0);
     QCOMPARE(s.coefB, 0.0);
     QCOMPARE(s.coefC, 100.0);
@@ -187,7 +187,7 @@ void CalibrationTest::workedCoefficients() {
     QCOMPARE(s.coefE, -60.0);
     QCOMPARE(s.coefF, 400.0);
     QCOMPARE(s.axisAngle, M_PI / 2);
-    const DataPoint p = pixelToData(s, PlotType::Linear, 300, 250);
+    const DataPoint p = PixelToData(s, PlotType::Linear, 300, 250);
     QCOMPARE(p.dataX, 5.0);
     QCOMPARE(p.dataY, 2.5);
 }
@@ -197,24 +197,24 @@ void CalibrationTest::failedSolveKeepsEarlierCalibration() {
     initReferenceTable(table);
     fill(table, kAxes);
     CalibrationState s;
-    solveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
+    SolveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
     table.setCell(DataYColumn, 3, QStringLiteral("0"));
-    const SolveOutcome outcome = solveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
+    const SolveOutcome outcome = SolveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
     QVERIFY(!outcome.solved);
     QVERIFY(s.collinear);
     QVERIFY(s.calibrated);
     QCOMPARE(s.coefA, 40.0);
-    QCOMPARE(pixelToData(s, PlotType::Linear, 300, 250).dataY, 2.5);
+    QCOMPARE(PixelToData(s, PlotType::Linear, 300, 250).dataY, 2.5);
 
     // The same pixel picked twice fails in the angles: the earlier coefficients stay in force.
     table.setCell(DataYColumn, 3, QStringLiteral("5"));
     table.setCell(PixelXColumn, 2, QStringLiteral("100"));
     QVERIFY_THROWS_EXCEPTION(KurvexError,
-                             solveCalibration(s, table, PlotType::Linear, QLatin1Char('.')));
+                             SolveCalibration(s, table, PlotType::Linear, QLatin1Char('.')));
     QVERIFY(s.calibrated);
     QCOMPARE(s.coefA, 40.0);
     QCOMPARE(s.coefE, -60.0);
-    QCOMPARE(pixelToData(s, PlotType::Linear, 300, 250).dataX, 5.0);
+    QCOMPARE(PixelToData(s, PlotType::Linear, 300, 250).dataX, 5.0);
 }
 
 void CalibrationTest::verticalXAxisConverts() {
@@ -223,11 +223,11 @@ void CalibrationTest::verticalXAxisConverts() {
     initReferenceTable(table);
     fill(table, {{"100", "400", "0", "0"}, {"100", "0", "10", "0"}, {"300", "400", "0", "5"}});
     CalibrationState s;
-    const SolveOutcome outcome = solveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
+    const SolveOutcome outcome = SolveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
     QVERIFY(outcome.solved);
     QCOMPARE(s.coefA, 0.0);
     QCOMPARE(outcome.thetaText, QStringLiteral("θ = 90"));
-    const DataPoint p = pixelToData(s, PlotType::Linear, 200, 200);
+    const DataPoint p = PixelToData(s, PlotType::Linear, 200, 200);
     QVERIFY(p.hasValue);
     QCOMPARE(p.dataX, 5.0);
     QCOMPARE(p.dataY, 2.5);
@@ -248,8 +248,8 @@ void CalibrationTest::conversionWithoutValue() {
     fill(table,
          {{"100", "400", "1", "1"}, {"500", "400", "1000", "1"}, {"100", "100", "1", "1000"}});
     CalibrationState s;
-    solveCalibration(s, table, PlotType::LogLog, QLatin1Char('.'));
-    const DataPoint p = pixelToData(s, PlotType::LogLog, x, 250);
+    SolveCalibration(s, table, PlotType::LogLog, QLatin1Char('.'));
+    const DataPoint p = PixelToData(s, PlotType::LogLog, x, 250);
     QCOMPARE(p.hasValue, hasValue);
     QCOMPARE(std::isfinite(p.dataX), hasValue);
 }

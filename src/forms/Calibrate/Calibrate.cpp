@@ -87,7 +87,7 @@ void TCalibrateForm::FormShow() {
 
 void TCalibrateForm::CalibrateButtonClick() {
     const SolveOutcome outcome =
-        solveCalibration(calibration_, *CalibrateGrid, Form1->plotType(), userDecimalSeparator());
+        SolveCalibration(calibration_, *CalibrateGrid, Form1->plotType(), userDecimalSeparator());
     if (!outcome.solved) {
         showMessageBox(outcome.refusal.text, outcome.refusal.caption, ExclamationOk);
         return;

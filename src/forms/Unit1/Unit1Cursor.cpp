@@ -11,7 +11,7 @@ void TForm1::Image1MouseMove(int x, int y) {
     setStatusText(1, QStringLiteral("Y Pixel: ") + QString::number(y));
 
     if (CalibrateForm->calibrated()) {
-        const DataPoint point = pixelToData(CalibrateForm->calibration(), plotType(), x, y);
+        const DataPoint point = PixelToData(CalibrateForm->calibration(), plotType(), x, y);
         state_.convNumerator = point.numerator;
         state_.convDenominator = point.denominator;
         state_.cursorDataX = point.dataX;
