@@ -2,7 +2,7 @@
 
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegDecoder.h"
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 #include <QByteArray>
 
@@ -11,10 +11,10 @@
 inline void feedPictureDecoders(const QByteArray& bytes) {
     try {
         decodeJpeg(bytes);
-    } catch (const KurvexError&) {
+    } catch (const UserError&) {
     }
     try {
         decodeBitmap(bytes);
-    } catch (const KurvexError&) {
+    } catch (const UserError&) {
     }
 }

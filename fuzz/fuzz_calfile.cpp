@@ -1,23 +1,23 @@
 // Feeds arbitrary bytes to the calibration-record reader on a fresh reference table. A file the
 // reader accepts must also survive being written and read again unchanged.
-#include "calibration/ReferenceTable.h"
+#include "core/ReferenceTable.h"
 #include "io/calfile/CalibrationFile.h"
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    StringGrid grid(kReferenceTableCols, kReferenceTableRows);
+    TextTable grid(kReferenceTableCols, kReferenceTableRows);
     initReferenceTable(grid);
     try {
         readCalibrationRecords(bytes, grid);
-    } catch (const KurvexError&) {
+    } catch (const UserError&) {
         return 0;
     }
     const QByteArray written = writeCalibrationRecords(grid, 0);
-    StringGrid reread(1, 1);
+    TextTable reread(1, 1);
     readCalibrationRecords(written, reread);
     if (writeCalibrationRecords(reread, 0) != written)
         std::abort();

@@ -2,9 +2,9 @@
 // keeps the table within its limits and that copying the pasted block and pasting it back at the
 // same place changes nothing.
 
-#include "io/tabletext/ClipboardText.h"
-#include "io/tabletext/DataTable.h"
-#include "platform/KurvexError.h"
+#include "io/export/ClipboardText.h"
+#include "core/DataTable.h"
+#include "core/UserError.h"
 
 #include <QString>
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace {
 
-bool sameCells(const StringGrid& a, const StringGrid& b) {
+bool sameCells(const TextTable& a, const TextTable& b) {
     if (a.colCount() != b.colCount() || a.rowCount() != b.rowCount())
         return false;
     for (int r = 0; r < a.rowCount(); ++r)
@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int row = 1 + data[1] % 128;
     const QString text =
         QString::fromUtf16(reinterpret_cast<const char16_t*>(data + 2), qsizetype((size - 2) / 2));
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
     try {
         pasteClipboardText(grid, col, row, text);
-    } catch (const KurvexError&) {
+    } catch (const UserError&) {
         return 0;
     }
     if (grid.rowCount() > pasteRowLimit || grid.colCount() > pasteColLimit)
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QString copied =
         clipboardTextOf(grid, QRect(col, row, grid.colCount() - col, grid.rowCount() - row));
-    StringGrid again(1, 1);
+    TextTable again(1, 1);
     again.assign(grid);
     pasteClipboardText(again, col, row, copied);
     if (!sameCells(grid, again))

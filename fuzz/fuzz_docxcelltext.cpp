@@ -1,8 +1,8 @@
 // Puts arbitrary texts into a table cell and checks that the Word document's main part stays
 // well-formed XML whatever the text holds.
 
-#include "io/office/DocxDocumentXml.h"
-#include "io/tabletext/DataTable.h"
+#include "io/export/DocxDocumentXml.h"
+#include "core/DataTable.h"
 
 #include <QString>
 #include <QXmlStreamReader>
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // UTF-16 so that every code unit, lone surrogates included, can occur.
     const QString text =
         QString::fromUtf16(reinterpret_cast<const char16_t*>(data), qsizetype(size / 2));
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
     grid.setCell(1, 1, text);
     grid.setAlignment(1, 1, CellAlignment::Right);

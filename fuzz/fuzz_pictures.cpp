@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the JPEG decoder and to the BMP reader. Either may refuse the bytes
-// with a KurvexError; anything else (a crash, a sanitizer report, a hang) is a fault.
+// with a UserError; anything else (a crash, a sanitizer report, a hang) is a fault.
 //
 // Run it with a scratch corpus folder first (libFuzzer adds new inputs to the first folder) and the
 // seed pictures second:

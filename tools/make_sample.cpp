@@ -6,11 +6,11 @@
 // The picture is drawn so that its data are known exactly: the axes' ticks sit on whole pixels, so
 // the reference points of the calibration are exact and the curve's values can be checked against
 // what a user reads off the picture.
-#include "calibration/ReferenceTable.h"
+#include "core/ReferenceTable.h"
 #include "io/calfile/CalibrationFile.h"
 #include "io/pictures/JpegEncoder.h"
-#include "platform/KurvexError.h"
-#include "platform/widgets/Icons.h"
+#include "core/UserError.h"
+#include "widgets/Icons.h"
 
 #include <QDir>
 #include <QFont>
@@ -115,7 +115,7 @@ QImage drawPlot() {
 }
 
 void writeCalibration(const QString& path) {
-    StringGrid grid(kReferenceTableCols, kReferenceTableRows);
+    TextTable grid(kReferenceTableCols, kReferenceTableRows);
     initReferenceTable(grid);
     struct Reference {
         int pixelX, pixelY, dataX, dataY;
@@ -180,7 +180,7 @@ QString describeSample() {
 void writeText(const QString& path, const QString& text) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw KurvexError(QStringLiteral("Cannot create file ") + path);
+        throw UserError(QStringLiteral("Cannot create file ") + path);
 }
 
 } // namespace
@@ -198,13 +198,13 @@ int main(int argc, char** argv) {
     const QString iconPath = QString::fromLocal8Bit(argv[2]);
     try {
         if (!samples.mkpath(QStringLiteral(".")))
-            throw KurvexError(QStringLiteral("Cannot create folder ") + samples.path());
+            throw UserError(QStringLiteral("Cannot create folder ") + samples.path());
         writeJpegPicture(drawPlot(), samples.filePath(QString::fromLatin1(kPictureName)));
         writeCalibration(samples.filePath(QString::fromLatin1(kCalibrationName)));
         writeText(samples.filePath(QString::fromLatin1(kDescriptionName)), describeSample());
         if (!applicationIcon().pixmap(48, 48).save(iconPath, "PNG"))
-            throw KurvexError(QStringLiteral("Cannot create file ") + iconPath);
-    } catch (const KurvexError& error) {
+            throw UserError(QStringLiteral("Cannot create file ") + iconPath);
+    } catch (const UserError& error) {
         std::fprintf(stderr, "make_sample: %s\n", qPrintable(error.text()));
         return 1;
     }

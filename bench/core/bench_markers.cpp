@@ -1,8 +1,8 @@
 // Time per click of the point markers and their undo, and per mouse move of the zoom view, on a
 // small and a very large picture. The figures must not grow with the picture.
-#include "digitizing/MarkerDrawing.h"
-#include "digitizing/UndoPatches.h"
-#include "digitizing/ZoomView.h"
+#include "core/Markers.h"
+#include "core/MarkerUndo.h"
+#include "core/ZoomGeometry.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

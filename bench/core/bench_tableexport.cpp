@@ -1,11 +1,11 @@
 // Times the data table's bulk texts and exports on a table of 500,000 pasted rows. Prints
 // `name: seconds` lines, then the peak memory of the run.
 
-#include "io/office/DocxExport.h"
-#include "io/office/XlsxExport.h"
-#include "io/tabletext/AsciiExport.h"
-#include "io/tabletext/ClipboardText.h"
-#include "io/tabletext/DataTable.h"
+#include "io/export/DocxExport.h"
+#include "io/export/XlsxExport.h"
+#include "io/export/AsciiExport.h"
+#include "io/export/ClipboardText.h"
+#include "core/DataTable.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -43,7 +43,7 @@ int main() {
     QTemporaryDir folder;
     if (!folder.isValid())
         return 1;
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
 
     QString text;

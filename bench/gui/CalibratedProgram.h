@@ -6,7 +6,7 @@
 #include "app/Application.h"
 #include "forms/Calibrate/Calibrate.h"
 #include "forms/Unit1/Unit1.h"
-#include "platform/widgets/MessageBox.h"
+#include "widgets/UserMessages.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // huge picture. The first marker on a freshly opened picture unshares it from its unmarked copy
 // once; that one-off is left out of the per-click figures and reported on its own.
 #include "CalibratedProgram.h"
-#include "platform/widgets/PictureView.h"
+#include "widgets/PictureView.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

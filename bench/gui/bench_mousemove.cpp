@@ -2,7 +2,7 @@
 // the zoom window painted) for a small and a huge picture at each magnification.
 #include "CalibratedProgram.h"
 #include "forms/Zoom/Zoom.h"
-#include "platform/widgets/PictureView.h"
+#include "widgets/PictureView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "forms/Calibrate/Calibrate.h"
 #include "forms/Unit1/Unit1.h"
 #include "forms/Zoom/Zoom.h"
-#include "platform/widgets/ErrorReport.h"
-#include "platform/widgets/Icons.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/Icons.h"
 
 KurvexApplication::KurvexApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kurvex"));

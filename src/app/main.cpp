@@ -1,6 +1,6 @@
 #include "app/Application.h"
 #include "forms/Unit1/Unit1.h"
-#include "platform/widgets/ErrorReport.h"
+#include "widgets/ErrorReport.h"
 
 int main(int argc, char** argv) {
     KurvexApplication app(argc, argv);

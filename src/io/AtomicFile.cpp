@@ -1,6 +1,6 @@
 #include "io/AtomicFile.h"
 
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 #include <QSaveFile>
 
@@ -11,7 +11,7 @@ void writeFileAtomically(const QString& path, const QString& failureText,
     // (a full disk) and would put the cut-off file in place of the old one. An uncommitted
     // temporary file is removed when `file` goes.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write(file) || !file.commit())
-        throw KurvexError(failureText);
+        throw UserError(failureText);
 }
 
 void writeFileAtomically(const QString& path, const QString& failureText,

@@ -8,7 +8,7 @@
 // Every file the program writes goes through here: the data goes to a file beside the target,
 // which replaces the target only once every byte is on disk, so a failed save or export leaves
 // an existing file as it was. `write` puts the data on the device and returns false when it
-// failed; then, or when the file cannot be created or put in place, KurvexError(failureText) is
+// failed; then, or when the file cannot be created or put in place, UserError(failureText) is
 // thrown.
 void writeFileAtomically(const QString& path, const QString& failureText,
                          const std::function<bool(QIODevice&)>& write);

@@ -2,7 +2,7 @@
 
 // Pictures and picture files made by the picture tests themselves.
 
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -187,11 +187,11 @@ inline int largestChannelDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
-// The text of the KurvexError that `action` throws, or "(no error)".
+// The text of the UserError that `action` throws, or "(no error)".
 template <typename Action> QString errorTextOf(Action&& action) {
     try {
         action();
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         return error.text();
     }
     return QStringLiteral("(no error)");

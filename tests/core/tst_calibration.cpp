@@ -1,6 +1,6 @@
-#include "calibration/Calibration.h"
-#include "calibration/ReferenceTable.h"
-#include "platform/KurvexError.h"
+#include "core/Calibration.h"
+#include "core/ReferenceTable.h"
+#include "core/UserError.h"
 
 #include <QtTest>
 #include <cmath>
@@ -8,7 +8,7 @@
 namespace {
 using Row = QStringList; // Pixel X, Pixel Y, Data X, Data Y
 
-void fill(StringGrid& table, const QList<Row>& rows) {
+void fill(TextTable& table, const QList<Row>& rows) {
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < 4; ++c)
             table.setCell(c + 1, r + 1, rows[r][c]);
@@ -137,7 +137,7 @@ void CalibrationTest::solves() {
     QFETCH(double, dataY);
     QFETCH(QString, angles);
 
-    StringGrid table(5, 4);
+    TextTable table(5, 4);
     initReferenceTable(table);
     fill(table, rows);
     CalibrationState state;
@@ -146,7 +146,7 @@ void CalibrationTest::solves() {
     QString error;
     try {
         outcome = SolveCalibration(state, table, type, QLatin1Char('.'));
-    } catch (const KurvexError& e) {
+    } catch (const UserError& e) {
         error = e.text();
     }
     if (!failure.isEmpty()) {
@@ -175,7 +175,7 @@ void CalibrationTest::solves() {
 }
 
 void CalibrationTest::workedCoefficients() {
-    StringGrid table(5, 4);
+    TextTable table(5, 4);
     initReferenceTable(table);
     fill(table, kAxes);
     CalibrationState s;
@@ -193,7 +193,7 @@ void CalibrationTest::workedCoefficients() {
 }
 
 void CalibrationTest::failedSolveKeepsEarlierCalibration() {
-    StringGrid table(5, 4);
+    TextTable table(5, 4);
     initReferenceTable(table);
     fill(table, kAxes);
     CalibrationState s;
@@ -209,7 +209,7 @@ void CalibrationTest::failedSolveKeepsEarlierCalibration() {
     // The same pixel picked twice fails in the angles: the earlier coefficients stay in force.
     table.setCell(DataYColumn, 3, QStringLiteral("5"));
     table.setCell(PixelXColumn, 2, QStringLiteral("100"));
-    QVERIFY_THROWS_EXCEPTION(KurvexError,
+    QVERIFY_THROWS_EXCEPTION(UserError,
                              SolveCalibration(s, table, PlotType::Linear, QLatin1Char('.')));
     QVERIFY(s.calibrated);
     QCOMPARE(s.coefA, 40.0);
@@ -219,7 +219,7 @@ void CalibrationTest::failedSolveKeepsEarlierCalibration() {
 
 void CalibrationTest::verticalXAxisConverts() {
     // The X axis runs up the picture: coefA is zero, yet every pixel has a data value.
-    StringGrid table(5, 4);
+    TextTable table(5, 4);
     initReferenceTable(table);
     fill(table, {{"100", "400", "0", "0"}, {"100", "0", "10", "0"}, {"300", "400", "0", "5"}});
     CalibrationState s;
@@ -243,7 +243,7 @@ void CalibrationTest::conversionWithoutValue_data() {
 void CalibrationTest::conversionWithoutValue() {
     QFETCH(int, x);
     QFETCH(bool, hasValue);
-    StringGrid table(5, 4);
+    TextTable table(5, 4);
     initReferenceTable(table);
     fill(table,
          {{"100", "400", "1", "1"}, {"500", "400", "1000", "1"}, {"100", "100", "1", "1000"}});

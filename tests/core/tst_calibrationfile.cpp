@@ -1,6 +1,6 @@
-#include "calibration/ReferenceTable.h"
+#include "core/ReferenceTable.h"
 #include "io/calfile/CalibrationFile.h"
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 #include "FileSizeLimit.h"
 
@@ -137,7 +137,7 @@ QByteArray referenceFile(const QByteArray& picturePath, const CellTexts& values)
     return referenceFileRecords(picturePath, values).join();
 }
 
-void fillReferenceTable(StringGrid& grid, const QString& picturePath, const CellTexts& values) {
+void fillReferenceTable(TextTable& grid, const QString& picturePath, const CellTexts& values) {
     initReferenceTable(grid);
     grid.setCell(0, 0, picturePath);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -169,7 +169,7 @@ QString describe(const CellProperties& p) {
 }
 
 // Everything a calibration file keeps of a table, as text, so that a difference shows plainly.
-QString describe(const StringGrid& grid) {
+QString describe(const TextTable& grid) {
     QStringList widths, heights;
     for (int col = 0; col < grid.colCount(); ++col)
         widths << QString::number(grid.colWidth(col));
@@ -200,16 +200,16 @@ QByteArray fixture(const QString& name) {
     return file.readAll();
 }
 
-QString readError(const QByteArray& bytes, StringGrid& grid) {
+QString readError(const QByteArray& bytes, TextTable& grid) {
     try {
         readCalibrationRecords(bytes, grid);
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         return error.text();
     }
     return QString();
 }
 
-using GridSetup = void (*)(StringGrid&);
+using GridSetup = void (*)(TextTable&);
 
 } // namespace
 
@@ -248,7 +248,7 @@ private slots:
 };
 
 void TestCalibrationFile::workedExampleCellRecord() {
-    StringGrid grid(2, 2);
+    TextTable grid(2, 2);
     grid.setCell(1, 1, QStringLiteral("52"));
     const QByteArray cell = QByteArray("TPF0") + '\x0B' + "TGridCellIO" + '\0' + '\x03' + "Col" +
                             '\x02' + '\x01' + '\x03' + "Row" + '\x02' + '\x01' + '\x04' + "Cell" +
@@ -271,7 +271,7 @@ void TestCalibrationFile::referenceTableLayout_data() {
 void TestCalibrationFile::referenceTableLayout() {
     QFETCH(QString, picturePath);
     QFETCH(CellTexts, values);
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     fillReferenceTable(grid, picturePath, values);
     QCOMPARE(writeCalibrationRecords(grid, kWindowId),
              referenceFile(picturePath.toLatin1(), values));
@@ -279,10 +279,10 @@ void TestCalibrationFile::referenceTableLayout() {
 
 void TestCalibrationFile::gridSurvivesRoundTrip_data() {
     QTest::addColumn<GridSetup>("setup");
-    QTest::newRow("reference table with points and path") << GridSetup([](StringGrid& grid) {
+    QTest::newRow("reference table with points and path") << GridSetup([](TextTable& grid) {
         fillReferenceTable(grid, QStringLiteral("C:\\plots\\graph.bmp"), kReferenceValues);
     });
-    QTest::newRow("every cell property changed") << GridSetup([](StringGrid& grid) {
+    QTest::newRow("every cell property changed") << GridSetup([](TextTable& grid) {
         CellProperties p;
         p.isBaseCell = false;
         p.cellSpanX = 300;
@@ -308,7 +308,7 @@ void TestCalibrationFile::gridSurvivesRoundTrip_data() {
         grid.setProperties(0, 0, CellProperties{});
         grid.setCell(1, 2, QStringLiteral("no properties"));
     });
-    QTest::newRow("odd sizes and texts of every kind") << GridSetup([](StringGrid& grid) {
+    QTest::newRow("odd sizes and texts of every kind") << GridSetup([](TextTable& grid) {
         grid.resize(6, 7);
         grid.setColWidth(0, 0);
         grid.setColWidth(5, 32767);
@@ -319,15 +319,15 @@ void TestCalibrationFile::gridSurvivesRoundTrip_data() {
         grid.setCell(3, 3, QStringLiteral("a") + QChar(0xD800) + QStringLiteral("bcdefgh"));
         grid.setCell(4, 4, QString(70000, QChar(0x00E4)));
     });
-    QTest::newRow("one cell") << GridSetup([](StringGrid& grid) { grid.resize(1, 1); });
-    QTest::newRow("no columns") << GridSetup([](StringGrid& grid) { grid.resize(0, 3); });
+    QTest::newRow("one cell") << GridSetup([](TextTable& grid) { grid.resize(1, 1); });
+    QTest::newRow("no columns") << GridSetup([](TextTable& grid) { grid.resize(0, 3); });
 }
 
 void TestCalibrationFile::gridSurvivesRoundTrip() {
     QFETCH(GridSetup, setup);
-    StringGrid original(5, 4);
+    TextTable original(5, 4);
     setup(original);
-    StringGrid copy(5, 4);
+    TextTable copy(5, 4);
     initReferenceTable(copy);
     copy.setCell(3, 2, QStringLiteral("stale"));
     readCalibrationRecords(writeCalibrationRecords(original, kWindowId), copy);
@@ -368,18 +368,18 @@ void TestCalibrationFile::bytesSurviveRoundTrip_data() {
 
 void TestCalibrationFile::bytesSurviveRoundTrip() {
     QFETCH(QByteArray, bytes);
-    StringGrid grid(5, 4);
+    TextTable grid(5, 4);
     initReferenceTable(grid);
     readCalibrationRecords(bytes, grid);
     QCOMPARE(writeCalibrationRecords(grid, kWindowId), bytes);
 }
 
 void TestCalibrationFile::partialFilePlacesBlockAtCorner() {
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     fillReferenceTable(grid, QString(), kReferenceValues);
     readCalibrationRecords(fixture(QStringLiteral("block-not-full-grid.cal")), grid);
 
-    StringGrid expected(1, 1);
+    TextTable expected(1, 1);
     fillReferenceTable(expected, QString(), kReferenceValues);
     expected.setCell(0, 0, QStringLiteral("a"));
     expected.setCell(1, 1, QStringLiteral("b"));
@@ -504,11 +504,11 @@ void TestCalibrationFile::badFileLeavesGridUnchanged_data() {
 void TestCalibrationFile::badFileLeavesGridUnchanged() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     fillReferenceTable(grid, QString(), kReferenceValues);
     const QString before = describe(grid);
-    QSignalSpy resets(&grid, &StringGrid::reset);
-    QSignalSpy changes(&grid, &StringGrid::cellsChanged);
+    QSignalSpy resets(&grid, &TextTable::reset);
+    QSignalSpy changes(&grid, &TextTable::cellsChanged);
 
     QCOMPARE(readError(bytes, grid), message);
     QCOMPARE(describe(grid), before);
@@ -532,7 +532,7 @@ void TestCalibrationFile::fileCutInsideRecordIsRefused() {
     }
     soundCuts << records[0].size() << records[0].size() + 1;
     for (qsizetype cut = 0; cut < whole.size(); ++cut) {
-        StringGrid grid(1, 1);
+        TextTable grid(1, 1);
         initReferenceTable(grid);
         const QString before = describe(grid);
         const QString error = readError(whole.left(cut), grid);
@@ -547,15 +547,15 @@ void TestCalibrationFile::fileCutInsideRecordIsRefused() {
 }
 
 void TestCalibrationFile::strayTrailingByteIsAccepted() {
-    StringGrid grid(5, 4);
+    TextTable grid(5, 4);
     readCalibrationRecords(fixture(QStringLiteral("stray-trailing-byte.cal")), grid);
-    StringGrid expected(1, 1);
+    TextTable expected(1, 1);
     fillReferenceTable(expected, QStringLiteral("C:\\plots\\graph.bmp"), kReferenceValues);
     QCOMPARE(describe(grid), describe(expected));
 }
 
 void TestCalibrationFile::sixRowFileResizesTable() {
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initReferenceTable(grid);
     readCalibrationRecords(fixture(QStringLiteral("six-rows.cal")), grid);
     QCOMPARE(grid.colCount(), 5);
@@ -595,12 +595,12 @@ void TestCalibrationFile::textWritingForm_data() {
 void TestCalibrationFile::textWritingForm() {
     QFETCH(QString, text);
     QFETCH(QByteArray, value);
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     grid.setCell(0, 0, text);
     const QByteArray bytes = writeCalibrationRecords(grid, kWindowId);
     QCOMPARE(bytes, tableRecord(1, 1, "64", "21") + cellRecord(0, 0, value));
 
-    StringGrid back(1, 1);
+    TextTable back(1, 1);
     readCalibrationRecords(bytes, back);
     QCOMPARE(back.cell(0, 0), text);
 }
@@ -627,7 +627,7 @@ void TestCalibrationFile::eightBitText_data() {
 void TestCalibrationFile::eightBitText() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     readCalibrationRecords(tableRecord(1, 1, "64", "21") + cellRecord(0, 0, text8(bytes)) +
                                cellRecord(0, 0, longText(bytes)),
                            grid);
@@ -638,7 +638,7 @@ void TestCalibrationFile::eightBitText() {
 
 // The picture path of a file written on a Windows machine.
 void TestCalibrationFile::windows1252PicturePath() {
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     readCalibrationRecords(fixture(QStringLiteral("windows-1252-picture-path.cal")), grid);
     QCOMPARE(grid.cell(0, 0), QStringLiteral("C:\\Bilder\\Kurve_ä.bmp"));
     QCOMPARE(grid.cell(1, 1), QStringLiteral("52"));
@@ -665,12 +665,12 @@ void TestCalibrationFile::writerRefusesUnwritableProperties() {
         props.brushStyle = value;
     else
         props.fontStyle = QStringList{QStringLiteral("fsBold"), value};
-    StringGrid grid(3, 3);
+    TextTable grid(3, 3);
     grid.setProperties(2, 1, props);
     try {
         writeCalibrationRecords(grid, kWindowId);
         QFAIL("written");
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         QVERIFY2(error.text().startsWith(QLatin1String("Cannot write cell (2, 1): '")) &&
                      error.text().endsWith(QLatin1String("CellProperties.") + member),
                  qPrintable(error.text()));
@@ -708,7 +708,7 @@ void TestCalibrationFile::saveAndLoadFile() {
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(10000, 'o'));
     }
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     fillReferenceTable(grid, QStringLiteral("/home/ute/plots/Kurve_ä.bmp"), kReferenceValues);
     saveCalibrationFile(grid, path, kWindowId);
 
@@ -718,21 +718,21 @@ void TestCalibrationFile::saveAndLoadFile() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("graph.cal")});
 
-    StringGrid loaded(1, 1);
+    TextTable loaded(1, 1);
     loadCalibrationFile(path, loaded);
     QCOMPARE(describe(loaded), describe(grid));
 }
 
 void TestCalibrationFile::failedSaveKeepsOldFile() {
     QTemporaryDir dir;
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     fillReferenceTable(grid, QStringLiteral("C:\\plots\\graph.bmp"), kReferenceValues);
 
     const QString missingParent = dir.filePath(QStringLiteral("missing/graph.cal"));
     try {
         saveCalibrationFile(grid, missingParent, kWindowId);
         QFAIL("saved");
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         QCOMPARE(error.text(), QStringLiteral("Cannot create file ") + missingParent);
     }
 
@@ -748,7 +748,7 @@ void TestCalibrationFile::failedSaveKeepsOldFile() {
         FileSizeLimit limit(1024);
         saveCalibrationFile(grid, path, kWindowId);
         QFAIL("saved");
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         QCOMPARE(error.text(), QStringLiteral("Cannot create file ") + path);
     }
     QFile kept(path);
@@ -773,12 +773,12 @@ void TestCalibrationFile::saveIntoReadOnlyFolderFails() {
     if (access(qPrintable(dir.path()), W_OK) == 0)
         QSKIP("folder permissions do not bind this user (root)");
 
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initReferenceTable(grid);
     try {
         saveCalibrationFile(grid, path, kWindowId);
         QFAIL("saved");
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         QCOMPARE(error.text(), QStringLiteral("Cannot create file ") + path);
     }
     QFile kept(path);
@@ -788,13 +788,13 @@ void TestCalibrationFile::saveIntoReadOnlyFolderFails() {
 
 void TestCalibrationFile::loadFailures() {
     QTemporaryDir dir;
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initReferenceTable(grid);
     const QString before = describe(grid);
     const auto loadError = [&](const QString& path) {
         try {
             loadCalibrationFile(path, grid);
-        } catch (const KurvexError& error) {
+        } catch (const UserError& error) {
             return error.text();
         }
         return QString();
@@ -825,7 +825,7 @@ void TestCalibrationFile::savedCrashersReadSafely() {
                 continue;
             QFile file(info.filePath());
             QVERIFY(file.open(QIODevice::ReadOnly));
-            StringGrid grid(1, 1);
+            TextTable grid(1, 1);
             initReferenceTable(grid);
             readError(file.readAll(), grid);
         }

@@ -1,5 +1,5 @@
-#include "digitizing/MarkerDrawing.h"
-#include "digitizing/UndoPatches.h"
+#include "core/Markers.h"
+#include "core/MarkerUndo.h"
 
 #include <QImage>
 #include <QRect>

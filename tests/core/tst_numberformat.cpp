@@ -1,5 +1,5 @@
-#include "platform/KurvexError.h"
-#include "platform/NumberFormat.h"
+#include "core/UserError.h"
+#include "core/NumberFormat.h"
 
 #include <QtTest>
 #include <cmath>
@@ -104,7 +104,7 @@ void NumberFormatTest::refusesNonNumbers() {
     try {
         parseFloat(text, separator);
         QFAIL("no error");
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         QCOMPARE(error.text(),
                  QStringLiteral("'%1' is not a valid floating point value").arg(text));
     }

@@ -1,7 +1,7 @@
-#include "io/office/DocxExport.h"
-#include "io/office/XlsxExport.h"
-#include "io/tabletext/DataTable.h"
-#include "platform/KurvexError.h"
+#include "io/export/DocxExport.h"
+#include "io/export/XlsxExport.h"
+#include "core/DataTable.h"
+#include "core/UserError.h"
 
 #include "FileContents.h"
 #include "FileSizeLimit.h"
@@ -131,7 +131,7 @@ QList<QList<DocCell>> documentTable(const QString& path, QStringList* gridColumn
 
 enum class Exporter { Xlsx, Docx };
 
-void exportTo(Exporter exporter, const StringGrid& grid, const QString& path) {
+void exportTo(Exporter exporter, const TextTable& grid, const QString& path) {
     if (exporter == Exporter::Xlsx)
         writeXlsxExport(grid, path, u'.');
     else
@@ -160,7 +160,7 @@ private slots:
 
 private:
     QTemporaryDir folder_;
-    StringGrid grid_{1, 1};
+    TextTable grid_{1, 1};
 };
 
 void TestOfficeExport::init() {
@@ -247,7 +247,7 @@ void TestOfficeExport::xlsxTooLongTextFailsAndKeepsOldFile() {
     try {
         writeXlsxExport(grid_, path, u'.');
         QFAIL("the export succeeded");
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         QCOMPARE(error.text(),
                  QStringLiteral("Cannot Create file %1: the text of cell C8 is longer "
                                 "than a worksheet cell holds")
@@ -355,7 +355,7 @@ void TestOfficeExport::exportCannotBeCreated() {
     try {
         exportTo(exporter, grid_, path);
         QFAIL("the export succeeded");
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         QCOMPARE(error.text(), QStringLiteral("Cannot Create file ") + path);
     }
 }
@@ -376,7 +376,7 @@ void TestOfficeExport::failedWriteKeepsOldFile() {
         const FileSizeLimit limit(256);
         exportTo(exporter, grid_, path);
         QFAIL("the export succeeded");
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         QVERIFY2(error.text().startsWith(QStringLiteral("Cannot Create file ") + path),
                  qPrintable(error.text()));
     }

@@ -1,5 +1,5 @@
 // Runs every saved input of the picture fuzz target through both decoders again. Refusing an
-// input with a KurvexError is fine; crashing or a sanitizer report is not.
+// input with a UserError is fine; crashing or a sanitizer report is not.
 
 #include "fuzz/PictureDecoders.h"
 

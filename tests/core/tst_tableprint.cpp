@@ -1,10 +1,10 @@
-#include "io/printing/PicturePrint.h"
-#include "io/printing/TablePageLayout.h"
-#include "io/printing/TablePrint.h"
-#include "io/printing/TablePrintSettings.h"
-#include "io/tabletext/DataTable.h"
-#include "platform/KurvexError.h"
-#include "platform/StringGrid.h"
+#include "printing/PicturePrint.h"
+#include "printing/TablePageLayout.h"
+#include "printing/TablePrint.h"
+#include "printing/TablePrintSettings.h"
+#include "core/DataTable.h"
+#include "core/UserError.h"
+#include "core/TextTable.h"
 
 #include <QDate>
 #include <QPainter>
@@ -36,7 +36,7 @@ std::unique_ptr<QPdfWriter> pdfWriter(const QString& path) {
     return writer;
 }
 
-int printTableToPdf(const QString& path, const StringGrid& grid, int firstRow, int lastRow,
+int printTableToPdf(const QString& path, const TextTable& grid, int firstRow, int lastRow,
                     bool includeHeaderRow, const TablePrintSettings& settings) {
     const auto writer = pdfWriter(path);
     applyTablePageSettings(*writer, settings);
@@ -196,7 +196,7 @@ void TablePrintTest::wholeTable_data() {
 void TablePrintTest::wholeTable() {
     QFETCH(bool, repeatFixedRows);
     QFETCH(bool, headerOnEveryPage);
-    StringGrid grid(3, 101);
+    TextTable grid(3, 101);
     initDataTable(grid);
     grid.setCell(1, 1, QStringLiteral("0.125"));
     grid.setCell(2, 1, QStringLiteral("-3.5E-5"));
@@ -234,7 +234,7 @@ void TablePrintTest::wholeTable() {
 // Column widths follow the screen widths scaled to the page (50 pixels are 37.5 points), after the
 // 2.5 mm margins, and each cell's alignment holds: centred, right and left.
 void TablePrintTest::cellsPlacedAndAligned() {
-    StringGrid grid(3, 101);
+    TextTable grid(3, 101);
     initDataTable(grid);
     grid.setCell(1, 1, QStringLiteral("7.5"));
     grid.setAlignment(1, 1, CellAlignment::Right);
@@ -268,7 +268,7 @@ void TablePrintTest::selectedRowsWithoutHeader_data() {
 
 void TablePrintTest::selectedRowsWithoutHeader() {
     QFETCH(bool, repeatFixedRows);
-    StringGrid grid(3, 101);
+    TextTable grid(3, 101);
     initDataTable(grid);
     for (int r = 3; r <= 7; ++r)
         grid.setCell(1, r, QStringLiteral("x%1").arg(r));
@@ -290,7 +290,7 @@ void TablePrintTest::wideTableKeepsEveryColumn_data() {
 // rather than off the paper.
 void TablePrintTest::wideTableKeepsEveryColumn() {
     QFETCH(bool, repeatFixedCols);
-    StringGrid grid(3, 101);
+    TextTable grid(3, 101);
     initDataTable(grid);
     grid.resize(25, 11);
     for (int c = 1; c < grid.colCount(); ++c) {
@@ -334,7 +334,7 @@ void TablePrintTest::fitToPageScale() {
     QFETCH(int, columns);
     QFETCH(int, fit);
     QFETCH(QString, expected);
-    StringGrid grid(3, 101);
+    TextTable grid(3, 101);
     initDataTable(grid);
     grid.resize(columns, 101);
     TablePrintSettings settings;
@@ -354,7 +354,7 @@ void TablePrintTest::fitToPageScale() {
 }
 
 void TablePrintTest::marginsLeavingNoRoomStillPrintEveryRow() {
-    StringGrid grid(3, 101);
+    TextTable grid(3, 101);
     initDataTable(grid);
     TablePrintSettings settings;
     settings.topMargin = settings.bottomMargin = kMaxMargin;
@@ -379,7 +379,7 @@ void TablePrintTest::marginsLeavingNoRoomStillPrintEveryRow() {
 }
 
 void TablePrintTest::pageTexts() {
-    StringGrid grid(3, 101);
+    TextTable grid(3, 101);
     initDataTable(grid);
     TablePrintSettings settings;
     settings.titlePosition = PagePosition::TopCenter;
@@ -495,7 +495,7 @@ void TablePrintTest::unreadableSettingsFiles() {
     try {
         loadTablePrintSettingsFile(ini, TablePrintSettings{});
         QFAIL("loading should fail");
-    } catch (const KurvexError& e) {
+    } catch (const UserError& e) {
         QCOMPARE(e.text(), error.arg(ini));
     }
 }
@@ -517,7 +517,7 @@ void TablePrintTest::failedSaveKeepsOldFile() {
     try {
         saveTablePrintSettingsFile(TablePrintSettings{}, ini);
         QFAIL("saving should fail");
-    } catch (const KurvexError& e) {
+    } catch (const UserError& e) {
         QCOMPARE(e.text(), QStringLiteral("Cannot create file %1").arg(ini));
     }
 }
@@ -544,8 +544,8 @@ void TablePrintTest::picturePrintRect() {
 void TablePrintTest::emptyPictureRefused() {
     const auto writer = pdfWriter(path(QStringLiteral("empty.pdf")));
     QPainter painter(writer.get());
-    QVERIFY_THROWS_EXCEPTION(KurvexError, printPicture(painter, QRect(0, 0, 4800, 6000), QImage()));
-    QVERIFY_THROWS_EXCEPTION(KurvexError, ::picturePrintRect(QSize(0, 401), 4800));
+    QVERIFY_THROWS_EXCEPTION(UserError, printPicture(painter, QRect(0, 0, 4800, 6000), QImage()));
+    QVERIFY_THROWS_EXCEPTION(UserError, ::picturePrintRect(QSize(0, 401), 4800));
 }
 
 // A picture red on its left half and blue on its right half fills the printable width: rendered,

@@ -1,7 +1,7 @@
-#include "io/tabletext/AsciiExport.h"
-#include "io/tabletext/ClipboardText.h"
-#include "io/tabletext/DataTable.h"
-#include "platform/KurvexError.h"
+#include "io/export/AsciiExport.h"
+#include "io/export/ClipboardText.h"
+#include "core/DataTable.h"
+#include "core/UserError.h"
 
 #include "FileContents.h"
 #include "FileSizeLimit.h"
@@ -14,7 +14,7 @@
 namespace {
 
 // Cells written as "col,row=text".
-void setCells(StringGrid& grid, const QStringList& cells) {
+void setCells(TextTable& grid, const QStringList& cells) {
     for (const QString& entry : cells) {
         const qsizetype comma = entry.indexOf(u',');
         const qsizetype equals = entry.indexOf(u'=');
@@ -24,7 +24,7 @@ void setCells(StringGrid& grid, const QStringList& cells) {
 }
 
 // Every non-empty cell as "col,row=text", row by row.
-QStringList filledCells(const StringGrid& grid) {
+QStringList filledCells(const TextTable& grid) {
     QStringList cells;
     for (int r = 0; r < grid.rowCount(); ++r)
         for (int c = 0; c < grid.colCount(); ++c)
@@ -56,7 +56,7 @@ private slots:
 };
 
 void TestTableText::dataTableAsCreated() {
-    StringGrid grid(7, 7, 0, 0);
+    TextTable grid(7, 7, 0, 0);
     grid.setCell(5, 5, QStringLiteral("old"));
     initDataTable(grid);
     QCOMPARE(grid.colCount(), 3);
@@ -104,7 +104,7 @@ void TestTableText::copy() {
     QFETCH(QStringList, cells);
     QFETCH(QRect, block);
     QFETCH(QString, text);
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
     setCells(grid, cells);
     QCOMPARE(clipboardTextOf(grid, block), text);
@@ -156,10 +156,10 @@ void TestTableText::paste() {
     QFETCH(QStringList, changes);
     QFETCH(QSize, size);
 
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
     setCells(grid, before);
-    StringGrid expected(1, 1);
+    TextTable expected(1, 1);
     expected.assign(grid);
     expected.resize(size.width(), size.height());
     setCells(expected, changes);
@@ -170,10 +170,10 @@ void TestTableText::paste() {
 }
 
 void TestTableText::pasteAnnouncesOneReset() {
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
-    QSignalSpy changes(&grid, &StringGrid::cellsChanged);
-    QSignalSpy resets(&grid, &StringGrid::reset);
+    QSignalSpy changes(&grid, &TextTable::cellsChanged);
+    QSignalSpy resets(&grid, &TextTable::reset);
     QString text;
     for (int i = 0; i < 300; ++i)
         text += QStringLiteral("%1\t%2\r\n").arg(i).arg(-i);
@@ -196,14 +196,14 @@ void TestTableText::pasteBeyondLimits_data() {
 
 void TestTableText::pasteBeyondLimits() {
     QFETCH(QString, text);
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
     grid.setCell(1, 1, QStringLiteral("kept"));
     const QStringList before = filledCells(grid);
     try {
         pasteClipboardText(grid, 1, 1, QStringLiteral("x") + text + QStringLiteral("y"));
         QFAIL("the paste was accepted");
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         QVERIFY2(error.text().startsWith(QStringLiteral("The pasted text does not fit")),
                  qPrintable(error.text()));
     }
@@ -212,7 +212,7 @@ void TestTableText::pasteBeyondLimits() {
 }
 
 void TestTableText::asciiTableAsCreated() {
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
     // Widths 3, 1 and 1: the header line, then each row number centred in 3 characters and two
     // empty fields of 2.
@@ -226,7 +226,7 @@ void TestTableText::asciiTableAsCreated() {
 }
 
 void TestTableText::asciiTwoPoints() {
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
     setCells(grid, {"1,1=1.5", "2,1=2.25", "1,2=10", "2,2=-3.1"});
     // Widths 3, 3 and 4: lines of 13 characters.
@@ -277,7 +277,7 @@ void TestTableText::asciiField() {
     QFETCH(QString, text);
     QFETCH(CellAlignment, alignment);
     QFETCH(QByteArray, line);
-    StringGrid grid(1, 2, 0, 0);
+    TextTable grid(1, 2, 0, 0);
     grid.setCell(0, 0, widest);
     grid.setCell(0, 1, text);
     grid.setAlignment(0, 1, alignment);
@@ -289,7 +289,7 @@ void TestTableText::asciiFileWritten() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("table.txt"));
     writeFile(path, QByteArray(5000, 'o'));
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
     // One long text widens every line of its column: the file is written in several pieces.
     setCells(grid, {"1,1=1.5", "2,7=" + QString(20000, u'w')});
@@ -303,12 +303,12 @@ void TestTableText::asciiFileCannotBeCreated() {
     const QString notAFolder = folder.filePath(QStringLiteral("plain"));
     writeFile(notAFolder, "x");
     const QString path = notAFolder + QStringLiteral("/table.txt");
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
     try {
         writeAsciiExport(grid, path);
         QFAIL("the export succeeded");
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         QCOMPARE(error.text(), QStringLiteral("Cannot Create file ") + path);
     }
     QCOMPARE(readFile(notAFolder), QByteArray("x"));
@@ -319,13 +319,13 @@ void TestTableText::asciiFailedWriteKeepsOldFile() {
     const QString path = folder.filePath(QStringLiteral("table.txt"));
     const QByteArray old = "the file as it was";
     writeFile(path, old);
-    StringGrid grid(1, 1);
+    TextTable grid(1, 1);
     initDataTable(grid);
     try {
         const FileSizeLimit limit(512);
         writeAsciiExport(grid, path);
         QFAIL("the export succeeded");
-    } catch (const KurvexError& error) {
+    } catch (const UserError& error) {
         QCOMPARE(error.text(), QStringLiteral("Cannot Create file ") + path);
     }
     QCOMPARE(readFile(path), old);

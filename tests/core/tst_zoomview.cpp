@@ -1,4 +1,4 @@
-#include "digitizing/ZoomView.h"
+#include "core/ZoomGeometry.h"
 
 #include <QImage>
 #include <QPainter>

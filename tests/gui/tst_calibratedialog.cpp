@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace {
-StringGrid& refTable() {
+TextTable& refTable() {
     return *CalibrateForm->CalibrateGrid;
 }
 

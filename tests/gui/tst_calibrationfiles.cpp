@@ -1,6 +1,6 @@
 #include "io/calfile/CalibrationFile.h"
 #include "io/pictures/BitmapFile.h"
-#include "platform/widgets/ErrorReport.h"
+#include "widgets/ErrorReport.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -57,7 +57,7 @@ void CalibrationFilesTest::saveQuitStartOpenGoOn() {
     QCOMPARE(CalibrateForm->CalibrateGrid->cell(0, 0), QString());
 
     // The file's corner cell holds the picture path; read it back independently.
-    StringGrid stored(5, 4);
+    TextTable stored(5, 4);
     loadCalibrationFile(calPath, stored);
     QCOMPARE(stored.cell(0, 0), picturePath);
     QCOMPARE(stored.cell(3, 2), QStringLiteral("10"));
@@ -161,7 +161,7 @@ void CalibrationFilesTest::savedUnderLogLogOpenedUnderLinear() {
 }
 
 void CalibrationFilesTest::relativePicturePathBesideTheFile() {
-    StringGrid table(5, 4);
+    TextTable table(5, 4);
     table.assign(*CalibrateForm->CalibrateGrid);
     const QStringList rows[] = {
         {"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"100", "100", "0", "5"}};
@@ -179,7 +179,7 @@ void CalibrationFilesTest::relativePicturePathBesideTheFile() {
 
 void CalibrationFilesTest::refusedFileCalibrationDropsTheOldOne() {
     calibratePicture();
-    StringGrid table(5, 4);
+    TextTable table(5, 4);
     table.assign(*CalibrateForm->CalibrateGrid);
     table.clearNormalCells();
     table.setCell(0, 0, picturePath);
@@ -215,7 +215,7 @@ void CalibrationFilesTest::badFileChangesNothing() {
 void CalibrationFilesTest::commaDecimalReadInPointLocale() {
     // Values typed where the decimal separator is a comma do not convert where it is a point:
     // the error is shown, and the picture and its name stay.
-    StringGrid table(5, 4);
+    TextTable table(5, 4);
     table.assign(*CalibrateForm->CalibrateGrid);
     const QStringList rows[] = {
         {"100", "400", "0", "0"}, {"500", "400", "10,5", "0"}, {"100", "100", "0", "5"}};

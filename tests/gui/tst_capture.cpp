@@ -66,7 +66,7 @@ void CaptureTest::captureMarkUndoRestoresExactly() {
         QCOMPARE(Form1->state().pointCount, i + 1);
     }
     QVERIFY(program->takeBoxes().isEmpty());
-    const StringGrid& table = *Form1->DataGridTable;
+    const TextTable& table = *Form1->DataGridTable;
     QCOMPARE(table.cell(1, 1), QStringLiteral("5"));
     QCOMPARE(table.cell(2, 1), QStringLiteral("2.5"));
     QCOMPARE(table.cell(1, 2), QStringLiteral("5.15"));

@@ -1,8 +1,8 @@
-#include "io/tabletext/DataTable.h"
-#include "platform/KurvexError.h"
-#include "platform/StringGrid.h"
-#include "platform/widgets/PrintCommands.h"
-#include "platform/widgets/PrintJob.h"
+#include "core/DataTable.h"
+#include "core/UserError.h"
+#include "core/TextTable.h"
+#include "printing/ui/PrintCommands.h"
+#include "printing/ui/PrintJob.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>
@@ -49,7 +49,7 @@ private slots:
     void init() {
         if (havePrinter())
             QSKIP("A printer is installed; these tests print into PDF files");
-        grid = std::make_unique<StringGrid>(3, 101);
+        grid = std::make_unique<TextTable>(3, 101);
         initDataTable(*grid);
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         chooserCalls = 0;
@@ -78,7 +78,7 @@ private slots:
 
 private:
     QTemporaryDir dir;
-    std::unique_ptr<StringGrid> grid;
+    std::unique_ptr<TextTable> grid;
     std::unique_ptr<QPrinter> printer;
     QString chosen;
     int chooserCalls = 0;
@@ -132,9 +132,9 @@ void PrintingTest::failedJobKeepsExistingFile() {
     const auto failing = [](QPrinter& target) {
         QPainter painter(&target);
         painter.drawText(100, 100, QStringLiteral("half a page"));
-        throw KurvexError(QStringLiteral("Paper jam"));
+        throw UserError(QStringLiteral("Paper jam"));
     };
-    QVERIFY_THROWS_EXCEPTION(KurvexError, runPrintJob(nullptr, *printer, failing));
+    QVERIFY_THROWS_EXCEPTION(UserError, runPrintJob(nullptr, *printer, failing));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old contents"));
@@ -144,13 +144,13 @@ void PrintingTest::failedJobKeepsExistingFile() {
     try {
         printWholeTable(nullptr, *printer, *grid, TablePrintSettings{});
         QFAIL("printing into a missing folder should fail");
-    } catch (const KurvexError& e) {
+    } catch (const UserError& e) {
         QCOMPARE(e.text(), QStringLiteral("Cannot create file %1").arg(chosen));
     }
 }
 
 void PrintingTest::emptyPictureRefusedBeforeAsking() {
-    QVERIFY_THROWS_EXCEPTION(KurvexError, printPictureWithDialog(nullptr, *printer, QImage()));
+    QVERIFY_THROWS_EXCEPTION(UserError, printPictureWithDialog(nullptr, *printer, QImage()));
     QCOMPARE(chooserCalls, 0);
 }
 

@@ -1,7 +1,7 @@
-#include "io/tabletext/DataTable.h"
-#include "platform/KurvexError.h"
-#include "platform/StringGrid.h"
-#include "platform/widgets/PrintSettingsDialog.h"
+#include "core/DataTable.h"
+#include "core/UserError.h"
+#include "core/TextTable.h"
+#include "printing/ui/PrintSettingsDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,7 +48,7 @@ class PrintSettingsDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        grid = std::make_unique<StringGrid>(3, 101);
+        grid = std::make_unique<TextTable>(3, 101);
         initDataTable(*grid);
         settings = TablePrintSettings{};
         dialog = std::make_unique<PrintSettingsDialog>(*grid, settings, a4);
@@ -67,7 +67,7 @@ private slots:
 
 private:
     QTemporaryDir dir;
-    std::unique_ptr<StringGrid> grid;
+    std::unique_ptr<TextTable> grid;
     TablePrintSettings settings;
     std::unique_ptr<PrintSettingsDialog> dialog;
 };
@@ -175,7 +175,7 @@ void PrintSettingsDialogTest::failedLoadChangesNothing() {
     control<QDoubleSpinBox>(dialog.get(), "topMarginEdit")->setValue(4);
     const TablePrintSettings before = dialog->editedSettings();
     const QString missing = dir.filePath(QStringLiteral("missing.ini"));
-    QVERIFY_THROWS_EXCEPTION(KurvexError, dialog->loadSettingsFrom(missing));
+    QVERIFY_THROWS_EXCEPTION(UserError, dialog->loadSettingsFrom(missing));
     QCOMPARE(dialog->editedSettings(), before);
     QCOMPARE(control<QDoubleSpinBox>(dialog.get(), "topMarginEdit")->value(), 4.0);
 }

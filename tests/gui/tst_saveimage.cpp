@@ -1,6 +1,6 @@
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegEncoder.h"
-#include "platform/widgets/ErrorReport.h"
+#include "widgets/ErrorReport.h"
 #include "support/ProgramFixture.h"
 
 #include <QFile>

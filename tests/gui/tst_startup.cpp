@@ -54,7 +54,7 @@ void StartupTest::windowsAndStartState() {
 }
 
 void StartupTest::dataTableAsCreated() {
-    const StringGrid& t = *Form1->DataGridTable;
+    const TextTable& t = *Form1->DataGridTable;
     QCOMPARE(t.colCount(), 3);
     QCOMPARE(t.rowCount(), 101);
     QCOMPARE(t.cell(1, 0), QStringLiteral("X"));
@@ -67,7 +67,7 @@ void StartupTest::dataTableAsCreated() {
     QCOMPARE(t.colWidth(0), 50);
     QCOMPARE(t.colWidth(1), 70);
     // The view shows the numbers and headers as fixed headers and lets no one type.
-    GridView* view = Form1->DataGrid;
+    TableView* view = Form1->DataGrid;
     QCOMPARE(view->model()->headerData(99, Qt::Vertical).toString(), QStringLiteral("100"));
     QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("X"));
     QCOMPARE(view->editTriggers(), QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,5 @@
-#include "io/tabletext/ClipboardText.h"
-#include "platform/widgets/ErrorReport.h"
+#include "io/export/ClipboardText.h"
+#include "widgets/ErrorReport.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -34,7 +34,7 @@ private slots:
     void failedExportKeepsOldFile();
 
 private:
-    StringGrid& table() { return *Form1->DataGridTable; }
+    TextTable& table() { return *Form1->DataGridTable; }
     std::unique_ptr<ProgramFixture> program;
     std::unique_ptr<QTemporaryDir> dir;
 };

@@ -1,5 +1,5 @@
-#include "platform/widgets/ErrorReport.h"
-#include "platform/widgets/HelpWindow.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/HelpWindow.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "forms/About/About.h"
-#include "platform/widgets/DialogStacking.h"
+#include "widgets/DialogStacking.h"
 
-#include "platform/widgets/Icons.h"
+#include "widgets/Icons.h"
 
 #include <QFrame>
 #include <QGuiApplication>

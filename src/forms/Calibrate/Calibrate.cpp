@@ -1,12 +1,12 @@
 #include "forms/Calibrate/Calibrate.h"
 
-#include "calibration/ReferenceTable.h"
+#include "core/ReferenceTable.h"
 #include "forms/Unit1/Unit1.h"
-#include "platform/NumberFormat.h"
-#include "platform/widgets/ErrorReport.h"
-#include "platform/widgets/GridView.h"
-#include "platform/widgets/Icons.h"
-#include "platform/widgets/MessageBox.h"
+#include "core/NumberFormat.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/TableView.h"
+#include "widgets/Icons.h"
+#include "widgets/UserMessages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,9 +26,9 @@ TCalibrateForm::TCalibrateForm(QWidget* parent)
     setFixedSize(382, 158);
     move(529, 23);
 
-    CalibrateGrid = new StringGrid(5, 4, 1, 1, this);
-    cancelGrid = new StringGrid(5, 4, 1, 1, this);
-    CalibrateGridView = new GridView(*CalibrateGrid, true, this);
+    CalibrateGrid = new TextTable(5, 4, 1, 1, this);
+    cancelGrid = new TextTable(5, 4, 1, 1, this);
+    CalibrateGridView = new TableView(*CalibrateGrid, true, this);
     CalibrateGridView->setObjectName(QStringLiteral("CalibrateGrid"));
     CalibrateGridView->setGeometry(16, 8, 353, 105);
     QFont gridFont(QStringLiteral("Tahoma"));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "calibration/Calibration.h"
-#include "platform/StringGrid.h"
+#include "core/Calibration.h"
+#include "core/TextTable.h"
 
 #include <QWidget>
 
-class GridView;
+class TableView;
 class QPushButton;
 
 // The calibration dialog: a modeless tool window that stays on top, holding the reference table
@@ -16,12 +16,12 @@ public:
     explicit TCalibrateForm(QWidget* parent = nullptr);
     ~TCalibrateForm() override;
 
-    StringGrid* CalibrateGrid;
-    GridView* CalibrateGridView;
+    TextTable* CalibrateGrid;
+    TableView* CalibrateGridView;
     QPushButton* CalibrateButton;
     QPushButton* CancelButton;
     QPushButton* resetButton;
-    StringGrid* cancelGrid;
+    TextTable* cancelGrid;
 
     CalibrationState& calibration() { return calibration_; }
     const CalibrationState& calibration() const { return calibration_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PixelRect.h"
+#include "core/PixelRect.h"
 
 #include <QPoint>
 #include <QString>

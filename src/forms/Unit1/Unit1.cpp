@@ -1,14 +1,14 @@
 // The main window's creation, layout, state and end.
 #include "forms/Unit1/Unit1.h"
-#include "platform/widgets/DialogStacking.h"
+#include "widgets/DialogStacking.h"
 
 #include "forms/Calibrate/Calibrate.h"
-#include "io/tabletext/DataTable.h"
-#include "platform/widgets/ErrorReport.h"
-#include "platform/widgets/GridView.h"
-#include "platform/widgets/HelpWindow.h"
-#include "platform/widgets/Icons.h"
-#include "platform/widgets/PictureView.h"
+#include "core/DataTable.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/TableView.h"
+#include "widgets/HelpWindow.h"
+#include "widgets/Icons.h"
+#include "widgets/PictureView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,8 +61,8 @@ void TForm1::createCentralArea() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    DataGridTable = new StringGrid(3, 101, 1, 1, this);
-    DataGrid = new GridView(*DataGridTable, false, central);
+    DataGridTable = new TextTable(3, 101, 1, 1, this);
+    DataGrid = new TableView(*DataGridTable, false, central);
     DataGrid->setObjectName(QStringLiteral("DataGrid"));
     DataGrid->setFixedWidth(217);
     QFont gridFont(QStringLiteral("Tahoma"));

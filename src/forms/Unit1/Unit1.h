@@ -1,17 +1,17 @@
 #pragma once
 
-#include "calibration/Calibration.h"
-#include "digitizing/UndoPatches.h"
+#include "core/Calibration.h"
+#include "core/MarkerUndo.h"
 #include "forms/Unit1/MainWindowState.h"
-#include "io/printing/TablePrintSettings.h"
-#include "platform/StringGrid.h"
-#include "platform/widgets/FileCommandDialog.h"
+#include "printing/TablePrintSettings.h"
+#include "core/TextTable.h"
+#include "widgets/FileCommandDialog.h"
 
 #include <QImage>
 #include <QMainWindow>
 #include <memory>
 
-class GridView;
+class TableView;
 class HelpWindow;
 class PictureView;
 class QActionGroup;
@@ -99,8 +99,8 @@ public:
     QToolBar* ToolBar1;
     QLabel* ThetaLabel;
     QLabel* AxisAngleLabel;
-    StringGrid* DataGridTable;
-    GridView* DataGrid;
+    TextTable* DataGridTable;
+    TableView* DataGrid;
     QScrollArea* ScrollBox1;
     PictureView* Image1;
     // The saved patches under the point markers, one per point, taken back in reverse order.

@@ -6,9 +6,9 @@
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegDecoder.h"
 #include "io/pictures/PictureNames.h"
-#include "platform/widgets/MessageBox.h"
-#include "platform/widgets/PictureView.h"
-#include "platform/widgets/WaitCursor.h"
+#include "widgets/UserMessages.h"
+#include "widgets/PictureView.h"
+#include "widgets/WaitCursor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,13 +18,13 @@ namespace {
 // written or read, on every way out, failures included.
 class CornerCellGuard {
 public:
-    explicit CornerCellGuard(StringGrid& grid) : grid_(grid) {}
+    explicit CornerCellGuard(TextTable& grid) : grid_(grid) {}
     ~CornerCellGuard() { grid_.setCell(0, 0, QString()); }
     CornerCellGuard(const CornerCellGuard&) = delete;
     CornerCellGuard& operator=(const CornerCellGuard&) = delete;
 
 private:
-    StringGrid& grid_;
+    TextTable& grid_;
 };
 } // namespace
 
@@ -35,7 +35,7 @@ void TForm1::CalibrateSaveAsAccept(const QString& name) {
                        QStringLiteral("Error"), ExclamationYesNo) == AnswerNo)
         return;
     state_.calFileName = target;
-    StringGrid& grid = *CalibrateForm->CalibrateGrid;
+    TextTable& grid = *CalibrateForm->CalibrateGrid;
     CornerCellGuard corner(grid);
     grid.setCell(0, 0, state_.imageFileName);
     // The header's ID names the table's window at the time of writing; readers ignore it.
@@ -45,7 +45,7 @@ void TForm1::CalibrateSaveAsAccept(const QString& name) {
 
 void TForm1::openCalibrationFile(const QString& path) {
     state_.calFileName = path;
-    StringGrid& grid = *CalibrateForm->CalibrateGrid;
+    TextTable& grid = *CalibrateForm->CalibrateGrid;
     QString picturePath;
     {
         CornerCellGuard corner(grid);

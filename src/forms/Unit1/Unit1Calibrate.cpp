@@ -2,8 +2,8 @@
 // reference points on the picture.
 #include "forms/Calibrate/Calibrate.h"
 #include "forms/Unit1/Unit1.h"
-#include "platform/widgets/GridView.h"
-#include "platform/widgets/MessageBox.h"
+#include "widgets/TableView.h"
+#include "widgets/UserMessages.h"
 
 #include <QAction>
 

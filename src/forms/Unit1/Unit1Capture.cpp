@@ -1,11 +1,11 @@
 // Clicks on the picture: reference points while the calibration dialog is open, data points
 // otherwise; taking points back and clearing the table.
-#include "digitizing/MarkerDrawing.h"
+#include "core/Markers.h"
 #include "forms/Calibrate/Calibrate.h"
 #include "forms/Unit1/Unit1.h"
-#include "platform/NumberFormat.h"
-#include "platform/widgets/MessageBox.h"
-#include "platform/widgets/PictureView.h"
+#include "core/NumberFormat.h"
+#include "widgets/UserMessages.h"
+#include "widgets/PictureView.h"
 
 #include <QAction>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The main window's command list, its menus and its toolbar.
 #include "forms/Unit1/Unit1.h"
 
-#include "platform/widgets/Icons.h"
+#include "widgets/Icons.h"
 
 #include <QAction>
 #include <QActionGroup>

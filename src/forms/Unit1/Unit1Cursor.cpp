@@ -1,10 +1,10 @@
 // Following the cursor over the picture: the status bar read-out and the zoom window.
-#include "digitizing/ZoomView.h"
+#include "core/ZoomGeometry.h"
 #include "forms/Calibrate/Calibrate.h"
 #include "forms/Unit1/Unit1.h"
 #include "forms/Zoom/Zoom.h"
-#include "platform/NumberFormat.h"
-#include "platform/widgets/PictureView.h"
+#include "core/NumberFormat.h"
+#include "widgets/PictureView.h"
 
 void TForm1::Image1MouseMove(int x, int y) {
     setStatusText(0, QStringLiteral("X Pixel: ") + QString::number(x));

@@ -2,9 +2,9 @@
 #include "forms/Unit1/Unit1.h"
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegEncoder.h"
-#include "platform/widgets/MessageBox.h"
-#include "platform/widgets/PictureView.h"
-#include "platform/widgets/WaitCursor.h"
+#include "widgets/UserMessages.h"
+#include "widgets/PictureView.h"
+#include "widgets/WaitCursor.h"
 
 #include <QFileInfo>
 

@@ -4,10 +4,10 @@
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegDecoder.h"
 #include "io/pictures/PictureNames.h"
-#include "platform/widgets/GridView.h"
-#include "platform/widgets/MessageBox.h"
-#include "platform/widgets/PictureView.h"
-#include "platform/widgets/WaitCursor.h"
+#include "widgets/TableView.h"
+#include "widgets/UserMessages.h"
+#include "widgets/PictureView.h"
+#include "widgets/WaitCursor.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // Printing the data table and the picture.
 #include "forms/Unit1/Unit1.h"
-#include "platform/widgets/DialogStacking.h"
-#include "platform/widgets/GridView.h"
-#include "platform/widgets/PictureView.h"
-#include "platform/widgets/PrintCommands.h"
-#include "platform/widgets/PrintJob.h"
-#include "platform/widgets/PrintSettingsDialog.h"
+#include "widgets/DialogStacking.h"
+#include "widgets/TableView.h"
+#include "widgets/PictureView.h"
+#include "printing/ui/PrintCommands.h"
+#include "printing/ui/PrintJob.h"
+#include "printing/ui/PrintSettingsDialog.h"
 
 #include <QPrinter>
 

@@ -1,13 +1,13 @@
 // The data table's cell commands and exports. They change only the table's cells, never the
 // point bookkeeping.
 #include "forms/Unit1/Unit1.h"
-#include "io/office/DocxExport.h"
-#include "io/office/XlsxExport.h"
-#include "io/tabletext/AsciiExport.h"
-#include "io/tabletext/ClipboardText.h"
-#include "platform/NumberFormat.h"
-#include "platform/widgets/GridView.h"
-#include "platform/widgets/WaitCursor.h"
+#include "io/export/DocxExport.h"
+#include "io/export/XlsxExport.h"
+#include "io/export/AsciiExport.h"
+#include "io/export/ClipboardText.h"
+#include "core/NumberFormat.h"
+#include "widgets/TableView.h"
+#include "widgets/WaitCursor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

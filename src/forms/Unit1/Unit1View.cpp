@@ -3,7 +3,7 @@
 #include "forms/About/About.h"
 #include "forms/Unit1/Unit1.h"
 #include "forms/Zoom/Zoom.h"
-#include "platform/widgets/HelpWindow.h"
+#include "widgets/HelpWindow.h"
 
 #include <QAction>
 #include <QColorDialog>

@@ -1,7 +1,7 @@
 #include "forms/Zoom/Zoom.h"
 
 #include "forms/Unit1/Unit1.h"
-#include "platform/widgets/Icons.h"
+#include "widgets/Icons.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "digitizing/ZoomView.h"
-#include "platform/PixelRect.h"
+#include "core/ZoomGeometry.h"
+#include "core/PixelRect.h"
 
 #include <QPen>
 #include <QWidget>

@@ -1,13 +1,13 @@
 #include "io/calfile/ByteCursor.h"
 
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 #include <algorithm>
 
 namespace calfile {
 
 void throwStreamReadError() {
-    throw KurvexError(QStringLiteral("Stream read error"));
+    throw UserError(QStringLiteral("Stream read error"));
 }
 
 QByteArrayView ByteCursor::peek(qsizetype count) const {

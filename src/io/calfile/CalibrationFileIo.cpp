@@ -1,7 +1,7 @@
 #include "io/calfile/CalibrationFile.h"
 
 #include "io/AtomicFile.h"
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 #include <QFile>
 
@@ -19,15 +19,15 @@ QString calibrationSavePath(const QString& chosenName) {
     return chosenName + QLatin1String(".cal");
 }
 
-void saveCalibrationFile(const StringGrid& grid, const QString& path, qint32 id) {
+void saveCalibrationFile(const TextTable& grid, const QString& path, qint32 id) {
     const QByteArray bytes = writeCalibrationRecords(grid, id);
     writeFileAtomically(path, QStringLiteral("Cannot create file ") + path, bytes);
 }
 
-void loadCalibrationFile(const QString& path, StringGrid& grid) {
+void loadCalibrationFile(const QString& path, TextTable& grid) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw KurvexError(QStringLiteral("Cannot open file ") + path);
+        throw UserError(QStringLiteral("Cannot open file ") + path);
     // Read in pieces up to the cap, so that neither a huge file nor a device without an end is
     // read whole.
     QByteArray bytes;
@@ -35,11 +35,11 @@ void loadCalibrationFile(const QString& path, StringGrid& grid) {
     for (;;) {
         const qint64 got = file.read(chunk, sizeof chunk);
         if (got < 0)
-            throw KurvexError(QStringLiteral("Cannot open file ") + path);
+            throw UserError(QStringLiteral("Cannot open file ") + path);
         if (got == 0)
             break;
         if (bytes.size() + got > kMaxCalibrationFileSize)
-            throw KurvexError(
+            throw UserError(
                 QStringLiteral("The file %1 is too large to be a calibration file").arg(path));
         bytes.append(chunk, got);
     }

@@ -3,11 +3,11 @@
 
 // The records are parsed and checked in full before the table changes, so a bad file leaves the
 // table as it was instead of emptied and half filled.
-void readCalibrationRecords(const QByteArray& bytes, StringGrid& grid) {
+void readCalibrationRecords(const QByteArray& bytes, TextTable& grid) {
     calfile::ParsedCalibration parsed =
         calfile::parseCalibrationRecords(bytes, grid.colCount(), grid.rowCount());
 
-    StringGrid::BatchUpdate batch(grid);
+    TextTable::BatchUpdate batch(grid);
     if (parsed.fullGrid) {
         grid.resize(parsed.colCount, parsed.rowCount);
         grid.clearAll();

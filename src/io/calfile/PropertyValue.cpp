@@ -2,13 +2,13 @@
 
 #include "io/calfile/EightBitText.h"
 #include "io/calfile/RecordFormat.h"
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 namespace calfile {
 
 void throwPropertyError(QByteArrayView recordClass, QByteArrayView property,
                         const QString& reason) {
-    throw KurvexError(
+    throw UserError(
         QStringLiteral("Error reading %1.%2: %3")
             .arg(QString::fromLatin1(recordClass), QString::fromLatin1(property), reason));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StringGrid.h"
+#include "core/TextTable.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

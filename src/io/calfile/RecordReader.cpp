@@ -3,17 +3,17 @@
 #include "io/calfile/ByteCursor.h"
 #include "io/calfile/PropertyValue.h"
 #include "io/calfile/RecordFormat.h"
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 namespace calfile {
 namespace {
 
 [[noreturn]] void throwInvalidStreamFormat() {
-    throw KurvexError(QStringLiteral("Invalid stream format"));
+    throw UserError(QStringLiteral("Invalid stream format"));
 }
 
 [[noreturn]] void throwInvalidTableSize() {
-    throw KurvexError(QStringLiteral("Invalid table size in calibration file"));
+    throw UserError(QStringLiteral("Invalid table size in calibration file"));
 }
 
 // Reads one record: its framing, then each property entry through `readProperty`, which reads
@@ -194,7 +194,7 @@ void checkTableSize(const TableRecord& table) {
 }
 
 [[noreturn]] void throwCellOutsideTable(const CellRecord& cell) {
-    throw KurvexError(QStringLiteral("Cell (%1, %2) of the calibration file lies outside the table")
+    throw UserError(QStringLiteral("Cell (%1, %2) of the calibration file lies outside the table")
                           .arg(cell.col)
                           .arg(cell.row));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StringGrid.h"
+#include "core/TextTable.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -33,7 +33,7 @@ struct ParsedCalibration {
 };
 
 // Parses every record of `bytes`. `tableCols` x `tableRows` is the size of the table the records
-// go into when the file does not cover a whole table. Throws KurvexError for any fault.
+// go into when the file does not cover a whole table. Throws UserError for any fault.
 ParsedCalibration parseCalibrationRecords(const QByteArray& bytes, int tableCols, int tableRows);
 
 } // namespace calfile

@@ -1,6 +1,6 @@
 #include "io/calfile/CalibrationFile.h"
 #include "io/calfile/RecordFormat.h"
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 #include <QtEndian>
 
@@ -116,7 +116,7 @@ private:
     }
 };
 
-QString joinedSizes(int count, int (StringGrid::*size)(int) const, const StringGrid& grid) {
+QString joinedSizes(int count, int (TextTable::*size)(int) const, const TextTable& grid) {
     QStringList parts;
     parts.reserve(count);
     for (int i = 0; i < count; ++i)
@@ -125,7 +125,7 @@ QString joinedSizes(int count, int (StringGrid::*size)(int) const, const StringG
 }
 
 [[noreturn]] void refuseValue(QByteArrayView property, const QString& value, int col, int row) {
-    throw KurvexError(QStringLiteral("Cannot write cell (%1, %2): '%3' is not a valid %4")
+    throw UserError(QStringLiteral("Cannot write cell (%1, %2): '%3' is not a valid %4")
                           .arg(col)
                           .arg(row)
                           .arg(value, QString::fromLatin1(property)));
@@ -172,14 +172,14 @@ void writeCellProperties(RecordWriter& out, const CellProperties& props, int col
 } // namespace
 } // namespace calfile
 
-QByteArray writeCalibrationRecords(const StringGrid& grid, qint32 id) {
+QByteArray writeCalibrationRecords(const TextTable& grid, qint32 id) {
     using namespace calfile;
     RecordWriter out;
     out.beginRecord(kTableRecord);
     out.integer(kColCount, grid.colCount());
     out.integer(kRowCount, grid.rowCount());
-    out.text(kColWidths, joinedSizes(grid.colCount(), &StringGrid::colWidth, grid));
-    out.text(kRowHeights, joinedSizes(grid.rowCount(), &StringGrid::rowHeight, grid));
+    out.text(kColWidths, joinedSizes(grid.colCount(), &TextTable::colWidth, grid));
+    out.text(kRowHeights, joinedSizes(grid.rowCount(), &TextTable::rowHeight, grid));
     out.boolean(kFullGrid, true);
     out.integer(kId, id);
     out.endRecord();

@@ -5,7 +5,7 @@
 #include "io/pictures/PictureFileAccess.h"
 #include "io/pictures/PictureLimits.h"
 #include "io/pictures/PictureMemory.h"
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,7 +17,7 @@
 namespace {
 
 [[noreturn]] void throwNotValid() {
-    throw KurvexError(QStringLiteral("Bitmap image is not valid"));
+    throw UserError(QStringLiteral("Bitmap image is not valid"));
 }
 
 // Reads a plain 24-bit file row by row straight into the picture's lines and turns each row's

@@ -4,7 +4,7 @@
 #include "io/pictures/PictureFileAccess.h"
 #include "io/pictures/PictureLimits.h"
 #include "io/pictures/PictureMemory.h"
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -159,7 +159,7 @@ bool decodeSteps(Decompression& job, QIODevice& device) {
 QImage decodeJpegFrom(QIODevice& device) {
     Decompression job;
     if (!decodeSteps(job, device))
-        throw KurvexError(jpegFailureText(job.errors));
+        throw UserError(jpegFailureText(job.errors));
     return std::move(job.picture);
 }
 

@@ -8,7 +8,7 @@
 // pass and without block smoothing. Colour pictures give a Format_RGB888 picture; greyscale ones a
 // Format_Indexed8 picture whose palette holds the (at most 236) grey levels libjpeg quantised
 // them to.
-// Throws KurvexError: "Cannot open file <path>" when the file cannot be opened, "JPEG error #<n>"
+// Throws UserError: "Cannot open file <path>" when the file cannot be opened, "JPEG error #<n>"
 // with libjpeg's message number when the data is not a complete, undamaged JPEG picture, and a
 // plain message for pictures that are too large or in a colour space other than colour or grey.
 QImage readJpegPicture(const QString& path);

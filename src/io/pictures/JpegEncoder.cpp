@@ -3,7 +3,7 @@
 #include "io/AtomicFile.h"
 #include "io/pictures/JpegErrorHandling.h"
 
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 #include <jerror.h>
 #include <new>
@@ -109,7 +109,7 @@ bool encodeSteps(Compression& job, const QImage& picture) {
 QByteArray encodeJpeg(const QImage& picture) {
     Compression job;
     if (!encodeSteps(job, picture))
-        throw KurvexError(jpegFailureText(job.errors));
+        throw UserError(jpegFailureText(job.errors));
     return std::move(job.bytes);
 }
 

@@ -7,7 +7,7 @@
 
 // libjpeg reports a failure by calling its error handler, whose default ends the process. This
 // handler jumps back to the setjmp point of the running operation instead and keeps the library's
-// message number, so the failure becomes a KurvexError "JPEG error #<number>".
+// message number, so the failure becomes a UserError "JPEG error #<number>".
 //
 // Warnings that mean pixel data is missing or damaged (the file ends early, a bad code, a marker
 // inside the image data) are failures too, so no half-decoded picture reaches the caller. Warnings

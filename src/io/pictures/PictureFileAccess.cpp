@@ -1,8 +1,8 @@
 #include "io/pictures/PictureFileAccess.h"
 
-#include "platform/KurvexError.h"
+#include "core/UserError.h"
 
 void openPictureFile(QFile& file) {
     if (!file.open(QIODevice::ReadOnly))
-        throw KurvexError(QStringLiteral("Cannot open file %1").arg(file.fileName()));
+        throw UserError(QStringLiteral("Cannot open file %1").arg(file.fileName()));
 }

@@ -2,5 +2,5 @@
 
 #include <QFile>
 
-// Opens a picture file for reading; throws KurvexError "Cannot open file <path>" when it cannot.
+// Opens a picture file for reading; throws UserError "Cannot open file <path>" when it cannot.
 void openPictureFile(QFile& file);

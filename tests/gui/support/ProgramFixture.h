@@ -7,9 +7,9 @@
 #include "forms/Calibrate/Calibrate.h"
 #include "forms/Unit1/Unit1.h"
 #include "forms/Zoom/Zoom.h"
-#include "platform/widgets/GridView.h"
-#include "platform/widgets/MessageBox.h"
-#include "platform/widgets/PictureView.h"
+#include "widgets/TableView.h"
+#include "widgets/UserMessages.h"
+#include "widgets/PictureView.h"
 #include <QAction>
 
 #include <QApplication>

@@ -1,0 +1,132 @@
+#include "core/Markers.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+namespace {
+
+// A small sans font as a desktop's 8-point default at 96 dpi, drawn without antialiasing so that
+// every pixel of a number is either the marker colour or white, also on palette pictures.
+QFont markerFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QPoint textTopLeft(QPoint click) {
+    return click + QPoint(2, 2);
+}
+
+// The white box of the number: its text cell, widened to any glyph ink that reaches beyond it.
+QRect numberBox(QPoint click, const QString& text, const QFontMetrics& metrics) {
+    const QPoint topLeft = textTopLeft(click);
+    const QRect cell(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height()));
+    const QRect ink = metrics.boundingRect(text).translated(topLeft + QPoint(0, metrics.ascent()));
+    return cell.united(ink);
+}
+
+// The cross covers pixels X-5..X+4 of row Y and Y-5..Y+4 of column X.
+QRect horizontalArm(QPoint click) {
+    return QRect(click.x() - 5, click.y(), 10, 1);
+}
+QRect verticalArm(QPoint click) {
+    return QRect(click.x(), click.y() - 5, 1, 10);
+}
+
+QRect undoPatch(QPoint click) {
+    return QRect(click.x() - 10, click.y() - 10, 25, 25);
+}
+
+bool hasPalette(QImage::Format format) {
+    return format == QImage::Format_Indexed8 || format == QImage::Format_Mono ||
+           format == QImage::Format_MonoLSB;
+}
+
+// The palette index whose colour is nearest to `color` by squared RGB distance; the first of
+// equals.
+int nearestPaletteIndex(const QVector<QRgb>& palette, QRgb color) {
+    int best = 0;
+    int bestDistance = -1;
+    for (int i = 0; i < palette.size(); ++i) {
+        const int dr = qRed(palette[i]) - qRed(color);
+        const int dg = qGreen(palette[i]) - qGreen(color);
+        const int db = qBlue(palette[i]) - qBlue(color);
+        const int distance = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// The values setPixel takes for the marker colour and for white: palette indices on palette
+// pictures, opaque colours otherwise.
+struct MarkerValues {
+    uint ink;
+    uint paper;
+};
+
+MarkerValues markerValues(const QImage& picture, QRgb markerColor) {
+    if (hasPalette(picture.format())) {
+        const QVector<QRgb> palette = picture.colorTable();
+        return {uint(nearestPaletteIndex(palette, markerColor)),
+                uint(nearestPaletteIndex(palette, qRgb(255, 255, 255)))};
+    }
+    return {qRgb(qRed(markerColor), qGreen(markerColor), qBlue(markerColor)), qRgb(255, 255, 255)};
+}
+
+} // namespace
+
+PixelRect markerArea(QPoint click, int number) {
+    const QRect box = numberBox(click, QString::number(number), QFontMetrics(markerFont()));
+    const QRect area =
+        box.united(horizontalArm(click)).united(verticalArm(click)).united(undoPatch(click));
+    return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}
+
+void drawMarker(QImage& picture, QPoint click, int number, QRgb markerColor) {
+    const QString text = QString::number(number);
+    const QFont font = markerFont();
+    const QFontMetrics metrics(font);
+    const QRect box = numberBox(click, text, metrics);
+    const QRect drawn =
+        box.united(horizontalArm(click)).united(verticalArm(click)).intersected(picture.rect());
+    if (drawn.isEmpty())
+        return;
+
+    // The marker is rendered into a small mask first, only as large as the part of it inside the
+    // picture: transparent where the picture stays, white for the number's box, black for ink.
+    // Palette pictures cannot be painted on directly, and this keeps the cost to the marker's size.
+    QImage mask(drawn.size(), QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.translate(-drawn.topLeft());
+        painter.fillRect(box, Qt::white);
+        painter.setClipRect(box);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(textTopLeft(click) + QPoint(0, metrics.ascent()), text);
+        painter.setClipping(false);
+        painter.fillRect(horizontalArm(click), Qt::black);
+        painter.fillRect(verticalArm(click), Qt::black);
+    }
+
+    const MarkerValues values = markerValues(picture, markerColor);
+    for (int y = 0; y < mask.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            const bool ink = qRed(row[x]) < 128;
+            picture.setPixel(drawn.left() + x, drawn.top() + y, ink ? values.ink : values.paper);
+        }
+    }
+}

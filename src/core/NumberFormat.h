@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// The general number format of every number the program shows or writes into a table: `precision`
+// significant digits, fixed notation for decimal exponents -3..precision, scientific otherwise.
+QString formatGeneral(double value, int precision, QChar decimalSeparator);
+
+// Converts a cell text to a number: surrounding blanks, an optional sign, digits with the given
+// decimal separator and an optional exponent. Anything else throws UserError with
+// "'<text>' is not a valid floating point value".
+double parseFloat(const QString& text, QChar decimalSeparator);
+
+// The user's decimal separator, passed to both functions above by the program.
+QChar userDecimalSeparator();

@@ -1,0 +1,98 @@
+#include "io/export/ClipboardText.h"
+
+#include "core/UserError.h"
+
+#include <QList>
+#include <QStringView>
+#include <algorithm>
+
+namespace {
+
+// Cuts a pasted text into lines: each ends at a CR, and an LF right after that CR belongs to the
+// line end. Text after the last line end makes one more line.
+QList<QStringView> pastedLines(QStringView text) {
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype cr = text.indexOf(u'\r', start);
+        if (cr < 0) {
+            lines.append(text.mid(start));
+            break;
+        }
+        lines.append(text.mid(start, cr - start));
+        start = cr + 1;
+        if (start < text.size() && text[start] == u'\n')
+            ++start;
+    }
+    return lines;
+}
+
+} // namespace
+
+QString clipboardTextOf(const TextTable& grid, const QRect& cells) {
+    const QRect block = cells.intersected(QRect(0, 0, grid.colCount(), grid.rowCount()));
+    if (block.isEmpty())
+        return QString();
+    const bool lineEnds = block.height() > 1;
+
+    qsizetype length = 0;
+    for (int r = block.top(); r <= block.bottom(); ++r) {
+        for (int c = block.left(); c <= block.right(); ++c)
+            length += grid.cell(c, r).size() + 1;
+        length += lineEnds ? 1 : -1;
+    }
+
+    QString text;
+    text.reserve(length);
+    for (int r = block.top(); r <= block.bottom(); ++r) {
+        for (int c = block.left(); c <= block.right(); ++c) {
+            if (c > block.left())
+                text += u'\t';
+            text += grid.cell(c, r);
+        }
+        if (lineEnds)
+            text += QLatin1String("\r\n");
+    }
+    return text;
+}
+
+void pasteClipboardText(TextTable& grid, int col0, int row0, const QString& text) {
+    const QList<QStringView> lines = pastedLines(text);
+    if (lines.isEmpty())
+        return;
+
+    qsizetype fieldCount = 1;
+    for (const QStringView line : lines)
+        fieldCount = std::max(fieldCount, line.count(u'\t') + 1);
+    const qint64 rowCount = std::max<qint64>(grid.rowCount(), qint64(row0) + lines.size());
+    const qint64 colCount = std::max<qint64>(grid.colCount(), qint64(col0) + fieldCount);
+    if (rowCount > pasteRowLimit || colCount > pasteColLimit ||
+        rowCount * colCount > pasteCellLimit)
+        throw UserError(
+            QStringLiteral("The pasted text does not fit: it would make the table %1 rows by %2 "
+                           "columns, and the table holds at most %3 rows, %4 columns and %5 cells")
+                .arg(rowCount)
+                .arg(colCount)
+                .arg(pasteRowLimit)
+                .arg(pasteColLimit)
+                .arg(pasteCellLimit));
+
+    TextTable::BatchUpdate batch(grid);
+    grid.resize(int(colCount), int(rowCount));
+    for (qsizetype m = 0; m < lines.size(); ++m) {
+        const QStringView line = lines[m];
+        const int row = row0 + int(m);
+        int col = col0;
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype tab = line.indexOf(u'\t', start);
+            const qsizetype end = tab < 0 ? line.size() : tab;
+            const QStringView field = line.mid(start, end - start);
+            grid.setCell(col, row, field.isEmpty() ? QString() : field.toString());
+            if (tab < 0)
+                break;
+            start = tab + 1;
+            ++col;
+        }
+    }
+}

@@ -1,0 +1,119 @@
+#include "printing/ui/PrintJob.h"
+#include "widgets/DialogStacking.h"
+
+#include "io/AtomicFile.h"
+#include "core/UserError.h"
+#include "widgets/FileCommandDialog.h"
+#include "widgets/WaitCursor.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+PdfFileChooser& pdfFileChooser() {
+    static PdfFileChooser chooser;
+    return chooser;
+}
+
+std::optional<QString> choosePdfFile(QWidget* parent) {
+    if (pdfFileChooser())
+        return pdfFileChooser()(parent);
+    // Remembers the file chosen last for the next print.
+    static FileCommandDialog dialog(FileCommandDialog::Mode::Save,
+                                    QStringLiteral("PDF Files|*.pdf"), QStringLiteral("pdf"));
+    return dialog.run(parent, QStringLiteral("Print to PDF File"));
+}
+
+// Sends the printer's output into a file for one job and puts the previous output back.
+class PdfOutput {
+public:
+    PdfOutput(QPrinter& printer, const QString& path)
+        : printer_(printer), format_(printer.outputFormat()), fileName_(printer.outputFileName()) {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(path);
+    }
+    ~PdfOutput() {
+        printer_.setOutputFileName(fileName_);
+        printer_.setOutputFormat(format_);
+    }
+    PdfOutput(const PdfOutput&) = delete;
+    PdfOutput& operator=(const PdfOutput&) = delete;
+
+private:
+    QPrinter& printer_;
+    QPrinter::OutputFormat format_;
+    QString fileName_;
+};
+
+// Prints into a scratch file and copies it over the target only when the job succeeded.
+void printToPdfFile(QPrinter& printer, const QString& path,
+                    const std::function<void(QPrinter&)>& job) {
+    const UserError cannotCreate(QStringLiteral("Cannot create file %1").arg(path));
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw cannotCreate;
+    const QString scratch = folder.filePath(QStringLiteral("print.pdf"));
+    {
+        PdfOutput output(printer, scratch);
+        job(printer);
+    }
+    QFile printed(scratch);
+    if (!printed.open(QIODevice::ReadOnly))
+        throw cannotCreate;
+    writeFileAtomically(path, cannotCreate.text(), [&printed](QIODevice& target) {
+        char chunk[64 * 1024];
+        for (qint64 got; (got = printed.read(chunk, sizeof chunk)) > 0;) {
+            if (target.write(chunk, got) != got)
+                return false;
+        }
+        return printed.atEnd();
+    });
+}
+} // namespace
+
+bool havePrinter() {
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+bool runPrintJob(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& job) {
+    if (havePrinter()) {
+        WaitCursor wait;
+        job(printer);
+        return true;
+    }
+    const std::optional<QString> path = choosePdfFile(parent);
+    if (!path)
+        return false;
+    WaitCursor wait;
+    printToPdfFile(printer, *path, job);
+    return true;
+}
+
+void runPrintSetup(QWidget* parent, QPrinter& printer) {
+    if (!havePrinter()) {
+        QPageSetupDialog dialog(&printer, parent);
+        keepAboveToolWindows(dialog);
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(&printer, parent);
+    keepAboveToolWindows(dialog);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog only chooses; the print commands print later.
+    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
+    dialog.exec();
+}
+
+void setPdfFileChooser(PdfFileChooser chooser) {
+    pdfFileChooser() = std::move(chooser);
+}

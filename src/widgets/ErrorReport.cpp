@@ -1,0 +1,25 @@
+#include "widgets/ErrorReport.h"
+
+#include "core/UserError.h"
+#include "widgets/UserMessages.h"
+
+#include <QGuiApplication>
+#include <exception>
+
+void reportError(const QString& message) {
+    showMessageBox(withFullStop(message), QStringLiteral("Kurvex"), StopOk);
+}
+
+void runGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const UserError& error) {
+        reportError(error.text());
+    } catch (const std::bad_alloc&) {
+        reportError(QStringLiteral("Out of memory"));
+    } catch (const std::exception& error) {
+        reportError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        reportError(QString());
+    }
+}
