@@ -16,7 +16,7 @@ constexpr int rounds = 20;
 
 // Click n of a round, spread over the whole picture.
 QPoint clickPosition(QSize size, int round, int n) {
-    const int step = round * UndoPatches::capacity + n;
+    const int step = round * MarkerUndo::capacity + n;
     return QPoint(int(qint64(step) * 7919 % size.width()),
                   int(qint64(step) * 104729 % size.height()));
 }
@@ -30,7 +30,7 @@ MarkerTimes timeMarkers(QSize size) {
     QImage unmarked(size, QImage::Format_RGB888);
     unmarked.fill(QColor(250, 245, 230));
     QImage picture = unmarked;
-    UndoPatches patches;
+    MarkerUndo patches;
     // The first marker detaches the picture from its unmarked copy: one whole copy, not timed.
     patches.push(picture, markerArea(QPoint(5, 5), 1));
     drawMarker(picture, QPoint(5, 5), 1, qRgb(0, 0, 0));
@@ -41,7 +41,7 @@ MarkerTimes timeMarkers(QSize size) {
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
         timer.start();
-        for (int n = 1; n <= UndoPatches::capacity; ++n) {
+        for (int n = 1; n <= MarkerUndo::capacity; ++n) {
             const QPoint click = clickPosition(size, round, n);
             patches.push(picture, markerArea(click, n));
             drawMarker(picture, click, n, qRgb(0, 0, 0));
@@ -52,7 +52,7 @@ MarkerTimes timeMarkers(QSize size) {
             patches.pop(picture);
         undoNanoseconds += timer.nsecsElapsed();
     }
-    const double clicks = double(rounds) * UndoPatches::capacity;
+    const double clicks = double(rounds) * MarkerUndo::capacity;
     return {double(markerNanoseconds) / clicks / 1000.0, double(undoNanoseconds) / clicks / 1000.0};
 }
 

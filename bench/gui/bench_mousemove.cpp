@@ -1,8 +1,6 @@
 // The work of one mouse move over the picture (status texts, conversion, zoom copy and crosshair,
 // the zoom window painted) for a small and a huge picture at each magnification.
 #include "CalibratedProgram.h"
-#include "forms/Zoom/Zoom.h"
-#include "widgets/PictureView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,13 +8,12 @@
 #include <cstdio>
 
 namespace {
-double microsecondsPerMove(int width, int height, QAction* magnification) {
+double microsecondsPerMove(MainWindow& window, int width, int height, QAction* magnification) {
     QImage picture(width, height, QImage::Format_RGB888);
     picture.fill(QColor(200, 220, 240));
-    Form1->Image1->setPicture(picture);
-    Form1->OriginalImage = picture;
-    Form1->state().imageFileName = QStringLiteral("/bench/plot.jpg");
+    window.session().setPicture(picture, QStringLiteral("/bench/plot.jpg"));
     magnification->trigger();
+    auto* zoom = window.findChild<ZoomWindow*>();
 
     const int moves = 2000;
     QElapsedTimer timer;
@@ -24,8 +21,8 @@ double microsecondsPerMove(int width, int height, QAction* magnification) {
     for (int i = 0; i < moves; ++i) {
         const int x = 50 + (i * 37) % (width - 100);
         const int y = 50 + (i * 53) % (height - 100);
-        Form1->Image1MouseMove(x, y);
-        ZoomForm->paintNow();
+        window.onPictureMoved(QPointF(x, y));
+        zoom->repaint();
     }
     return timer.nsecsElapsed() / 1000.0 / moves;
 }
@@ -34,8 +31,11 @@ double microsecondsPerMove(int width, int height, QAction* magnification) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     KurvexApplication app(argc, argv);
-    startCalibratedProgram();
-    ZoomForm->resize(193, 167);
+    const std::unique_ptr<MainWindow> window = startCalibratedProgram();
+    window->findChild<ZoomWindow*>()->resize(193, 167);
+    const auto magnification = [&](const char* name) {
+        return window->findChild<QAction*>(QLatin1String(name));
+    };
 
     struct Size {
         const char* name;
@@ -43,19 +43,19 @@ int main(int argc, char** argv) {
         int height;
     };
     const Size sizes[] = {{"small", 1000, 800}, {"large", 12000, 9000}};
-    const std::pair<const char*, QAction*> factors[] = {{"2x", Form1->optionsMag2X},
-                                                        {"4x", Form1->optionsMag4X},
-                                                        {"8x", Form1->optionsMag8X},
-                                                        {"16x", Form1->optionsMag16X}};
+    const std::pair<const char*, QAction*> factors[] = {
+        {"2x", magnification("view_magnification_2")},
+        {"4x", magnification("view_magnification_4")},
+        {"8x", magnification("view_magnification_8")},
+        {"16x", magnification("view_magnification_16")}};
     for (const Size& size : sizes) {
         for (const auto& [factorName, action] : factors) {
-            const double us = microsecondsPerMove(size.width, size.height, action);
-            if (action == Form1->optionsMag16X)
+            const double us = microsecondsPerMove(*window, size.width, size.height, action);
+            if (action == factors[3].second)
                 std::printf("move_us_%s: %.1f\n", size.name, us);
             else
                 std::printf("move_us_%s_%s: %.1f\n", size.name, factorName, us);
         }
     }
-    destroyForms();
     return 0;
 }

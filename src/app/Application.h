@@ -9,10 +9,3 @@ public:
     KurvexApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// Creates the four windows in their order (main window, calibration dialog, zoom window, About
-// box), sets the global references and shows the zoom window. The main window is shown by the
-// caller.
-void createForms();
-// Destroys the four windows and clears the global references.
-void destroyForms();

@@ -36,7 +36,7 @@ double checkedDivide(double numerator, double denominator) {
     return checked(numerator / denominator);
 }
 
-SolveOutcome SolveCalibration(CalibrationState& s, const TextTable& table, PlotType plotType,
+SolveOutcome solveCalibration(Calibration& s, const TextTable& table, PlotType plotType,
                               QChar sep) {
     SolveOutcome outcome;
     const auto number = [&](int col, int row) { return parseFloat(table.cell(col, row), sep); };
@@ -157,10 +157,8 @@ SolveOutcome SolveCalibration(CalibrationState& s, const TextTable& table, PlotT
     return outcome;
 }
 
-DataPoint PixelToData(const CalibrationState& s, PlotType plotType, int x, int y) {
+DataPoint pixelToData(const Calibration& s, PlotType plotType, double X, double Y) {
     DataPoint point;
-    const double X = x;
-    const double Y = y;
     point.numerator = (Y - s.coefF) * s.coefA - (X - s.coefC) * s.coefD;
     point.denominator = s.coefE * s.coefA - s.coefD * s.coefB;
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();

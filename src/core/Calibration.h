@@ -9,8 +9,7 @@ enum class PlotType { Linear, SemiLog, LogLog };
 // The calibration: an affine map from calibration coordinates (u, v) to pixels, where u and v are
 // the data X and Y, each replaced by its natural logarithm on a logarithmic axis.
 //   pixel X = coefA u + coefB v + coefC,  pixel Y = coefD u + coefE v + coefF
-struct CalibrationState {
-    int savedCalPointCount = 0;
+struct Calibration {
     double refPixelX[4] = {};
     double refPixelY[4] = {};
     double refU[4] = {};
@@ -29,7 +28,7 @@ struct SolveRefusal {
     QString caption;
 };
 
-// Outcome of SolveCalibration: either a refusal or the two angle texts for the toolbar.
+// Outcome of solveCalibration: either a refusal or the two angle texts for the toolbar.
 struct SolveOutcome {
     bool solved = false;
     SolveRefusal refusal;
@@ -45,7 +44,7 @@ enum CalibrationColumn { PixelXColumn = 1, PixelYColumn = 2, DataXColumn = 3, Da
 // set, only when the solve succeeds. A foreseen refusal comes back in the outcome; a cell that is
 // not a number, or a division by zero, invalid operation or overflow throws UserError with the
 // matching message.
-SolveOutcome SolveCalibration(CalibrationState& state, const TextTable& table, PlotType plotType,
+SolveOutcome solveCalibration(Calibration& state, const TextTable& table, PlotType plotType,
                               QChar decimalSeparator);
 
 // The data position of a pixel. `hasValue` is false when the calibration cannot be inverted (its
@@ -59,7 +58,7 @@ struct DataPoint {
     bool hasValue = false;
 };
 
-DataPoint PixelToData(const CalibrationState& state, PlotType plotType, int x, int y);
+DataPoint pixelToData(const Calibration& state, PlotType plotType, double x, double y);
 
 // Divides as the calibration needs it: a zero divisor, NaN or a result out of the double range
 // throw UserError with "Floating point division by zero", "Invalid floating point operation" or

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-bool UndoPatches::push(const QImage& picture, const PixelRect& area) {
+bool MarkerUndo::push(const QImage& picture, const PixelRect& area) {
     if (size() >= capacity)
         return false;
     const QRect wanted(area.left, area.top, area.width(), area.height());
@@ -14,7 +14,7 @@ bool UndoPatches::push(const QImage& picture, const PixelRect& area) {
     return true;
 }
 
-PixelRect UndoPatches::pop(QImage& picture) {
+PixelRect MarkerUndo::pop(QImage& picture) {
     if (patches_.empty())
         return PixelRect();
     const Patch patch = std::move(patches_.back());

@@ -10,7 +10,7 @@
 // A patch is saved before its marker is drawn and written back when the point is taken back, so
 // taking points back in reverse order restores exactly the pixels that lay under each marker, even
 // where markers overlap.
-class UndoPatches {
+class MarkerUndo {
 public:
     static constexpr int capacity = 100;
 

@@ -7,7 +7,7 @@
 #include <exception>
 
 void reportError(const QString& message) {
-    showMessageBox(withFullStop(message), QStringLiteral("Kurvex"), StopOk);
+    UserMessages::error(withFullStop(message), QStringLiteral("Kurvex"));
 }
 
 void runGuarded(const std::function<void()>& handler) {

@@ -1,44 +1,43 @@
 #include "widgets/PictureView.h"
 
+#include "core/Session.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+PictureView::PictureView(const Session& session, QWidget* parent)
+    : QWidget(parent), m_session(session) {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(481, 401);
+    setFixedSize(Session::kBlankWidth, Session::kBlankHeight);
+    connect(&session, &Session::pictureReplaced, this, &PictureView::fitPicture);
+    connect(&session, &Session::pictureChanged, this, qOverload<const QRect&>(&QWidget::update));
 }
 
-void PictureView::setPicture(const QImage& picture) {
-    picture_ = picture;
-    if (!picture_.isNull())
-        setFixedSize(picture_.size());
+void PictureView::fitPicture() {
+    if (!m_session.picture().isNull())
+        setFixedSize(m_session.picture().size());
     update();
-}
-
-void PictureView::pictureChanged(const QRect& area) {
-    update(area);
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect exposed = event->rect();
     painter.fillRect(exposed, palette().window());
-    const QRect area = exposed.intersected(picture_.rect());
+    const QImage& picture = m_session.picture();
+    const QRect area = exposed.intersected(picture.rect());
     if (area.isEmpty())
         return;
     // Only the exposed part is converted for the screen, whatever the picture's own format.
-    painter.drawImage(area.topLeft(), picture_.copy(area));
+    painter.drawImage(area.topLeft(), picture.copy(area));
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit mouseMoved(p.x(), p.y());
+    emit moved(QPointF(event->position().toPoint()));
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit mousePressed(event->button(), p.x(), p.y());
+    emit pressed(event->button(), QPointF(event->position().toPoint()));
 }

@@ -1,27 +1,22 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
-// The picture control: shows a picture at 1:1, with a cross cursor, and reports mouse moves and
-// presses in picture pixels. It paints only the exposed part, so huge pictures stay responsive.
+class Session;
+
+// The picture control: shows the session's picture at 1:1, with a cross cursor, and reports
+// mouse moves and presses in picture pixels. It paints only the exposed part, so huge pictures
+// stay responsive, and holds no copy of the picture.
 class PictureView : public QWidget {
     Q_OBJECT
 public:
-    explicit PictureView(QWidget* parent = nullptr);
-
-    const QImage& picture() const { return picture_; }
-    // For drawing into the picture; call pictureChanged for the area drawn.
-    QImage& mutablePicture() { return picture_; }
-    // Replaces the picture and sizes the control to it.
-    void setPicture(const QImage& picture);
-    void pictureChanged(const QRect& area);
+    explicit PictureView(const Session& session, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return size(); }
 
 signals:
-    void mouseMoved(int x, int y);
-    void mousePressed(Qt::MouseButton button, int x, int y);
+    void moved(QPointF position);
+    void pressed(Qt::MouseButton button, QPointF position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,5 +24,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    void fitPicture();
+
+    const Session& m_session;
 };

@@ -1,45 +1,67 @@
 #include "widgets/UserMessages.h"
+
 #include "widgets/DialogStacking.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+namespace UserMessages {
 namespace {
-MessageBoxHandler& handler() {
-    static MessageBoxHandler instance;
+
+Handler& replacement() {
+    static Handler instance;
     return instance;
 }
-} // namespace
 
-void setMessageBoxHandler(MessageBoxHandler replacement) {
-    handler() = std::move(replacement);
-}
-
-int showMessageBox(const QString& text, const QString& caption, int flags) {
-    if (handler())
-        return handler()(text, caption, flags);
-
+bool show(const QString& text, const QString& caption, Kind kind) {
+    if (replacement())
+        return replacement()(text, caption, kind);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
     box.setText(text);
     keepAboveToolWindows(box);
-    switch (flags) {
-    case StopOk:
+    switch (kind) {
+    case Kind::Error:
         box.setIcon(QMessageBox::Critical);
         break;
-    case InformationOk:
+    case Kind::Information:
         box.setIcon(QMessageBox::Information);
         break;
-    default:
+    case Kind::Warning:
+    case Kind::Question:
         box.setIcon(QMessageBox::Warning);
         break;
     }
-    if (flags == ExclamationYesNo) {
+    if (kind == Kind::Question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? AnswerYes : AnswerNo;
+        return box.exec() == QMessageBox::Yes;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-    return AnswerOk;
+    return true;
 }
+
+} // namespace
+
+void setHandler(Handler handler) {
+    replacement() = std::move(handler);
+}
+
+void error(const QString& text, const QString& caption) {
+    show(text, caption, Kind::Error);
+}
+
+void warning(const QString& text, const QString& caption) {
+    show(text, caption, Kind::Warning);
+}
+
+void information(const QString& text, const QString& caption) {
+    show(text, caption, Kind::Information);
+}
+
+bool ask(const QString& text, const QString& caption) {
+    return show(text, caption, Kind::Question);
+}
+
+} // namespace UserMessages

@@ -3,20 +3,23 @@
 #include <QString>
 #include <functional>
 
-// Icon and button flags of the program's message boxes, and the answers they give.
-enum MessageBoxFlags {
-    StopOk = 16,
-    ExclamationOk = 48,
-    ExclamationYesNo = 52,
-    InformationOk = 64,
-};
-enum MessageBoxAnswer { AnswerOk = 1, AnswerYes = 6, AnswerNo = 7 };
+// The program's message boxes. Every window reports through these functions, so tests can record
+// the boxes and answer the questions.
+namespace UserMessages {
 
-// Shows a modal message box and returns the answer. Every window reports through this one function.
-int showMessageBox(const QString& text, const QString& caption, int flags);
+enum class Kind { Error, Warning, Information, Question };
 
-// Replaces the box, for tests that record the texts and give the answers; an empty handler
-// restores the real box.
-using MessageBoxHandler =
-    std::function<int(const QString& text, const QString& caption, int flags)>;
-void setMessageBoxHandler(MessageBoxHandler handler);
+// A stop box: something could not be done.
+void error(const QString& text, const QString& caption);
+// An exclamation box: a refusal the user can mend.
+void warning(const QString& text, const QString& caption);
+void information(const QString& text, const QString& caption);
+// An exclamation box with Yes and No; true for Yes.
+bool ask(const QString& text, const QString& caption);
+
+// Replaces the boxes, for tests that record the texts and give the answers (true for Yes); an
+// empty handler restores the real boxes.
+using Handler = std::function<bool(const QString& text, const QString& caption, Kind kind)>;
+void setHandler(Handler handler);
+
+} // namespace UserMessages

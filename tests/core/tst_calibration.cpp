@@ -140,12 +140,12 @@ void CalibrationTest::solves() {
     TextTable table(5, 4);
     initReferenceTable(table);
     fill(table, rows);
-    CalibrationState state;
+    Calibration state;
     const PlotType type = PlotType(plotType);
     SolveOutcome outcome;
     QString error;
     try {
-        outcome = SolveCalibration(state, table, type, QLatin1Char('.'));
+        outcome = solveCalibration(state, table, type, QLatin1Char('.'));
     } catch (const UserError& e) {
         error = e.text();
     }
@@ -161,7 +161,7 @@ void CalibrationTest::solves() {
     QVERIFY(state.calibrated);
     if (!angles.isEmpty())
         QCOMPARE(outcome.thetaText + "|" + outcome.axisAngleText, angles);
-    const DataPoint point = PixelToData(state, type, 300, 250);
+    const DataPoint point = pixelToData(state, type, 300, 250);
     if (std::isinf(dataX)) {
         QVERIFY(!point.hasValue);
         QVERIFY(std::isnan(point.dataX) && std::isnan(point.dataY));
@@ -178,8 +178,8 @@ void CalibrationTest::workedCoefficients() {
     TextTable table(5, 4);
     initReferenceTable(table);
     fill(table, kAxes);
-    CalibrationState s;
-    SolveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
+    Calibration s;
+    solveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
     QCOMPARE(s.coefA, 40.0);
     QCOMPARE(s.coefB, 0.0);
     QCOMPARE(s.coefC, 100.0);
@@ -187,7 +187,7 @@ void CalibrationTest::workedCoefficients() {
     QCOMPARE(s.coefE, -60.0);
     QCOMPARE(s.coefF, 400.0);
     QCOMPARE(s.axisAngle, M_PI / 2);
-    const DataPoint p = PixelToData(s, PlotType::Linear, 300, 250);
+    const DataPoint p = pixelToData(s, PlotType::Linear, 300, 250);
     QCOMPARE(p.dataX, 5.0);
     QCOMPARE(p.dataY, 2.5);
 }
@@ -196,25 +196,25 @@ void CalibrationTest::failedSolveKeepsEarlierCalibration() {
     TextTable table(5, 4);
     initReferenceTable(table);
     fill(table, kAxes);
-    CalibrationState s;
-    SolveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
+    Calibration s;
+    solveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
     table.setCell(DataYColumn, 3, QStringLiteral("0"));
-    const SolveOutcome outcome = SolveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
+    const SolveOutcome outcome = solveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
     QVERIFY(!outcome.solved);
     QVERIFY(s.collinear);
     QVERIFY(s.calibrated);
     QCOMPARE(s.coefA, 40.0);
-    QCOMPARE(PixelToData(s, PlotType::Linear, 300, 250).dataY, 2.5);
+    QCOMPARE(pixelToData(s, PlotType::Linear, 300, 250).dataY, 2.5);
 
     // The same pixel picked twice fails in the angles: the earlier coefficients stay in force.
     table.setCell(DataYColumn, 3, QStringLiteral("5"));
     table.setCell(PixelXColumn, 2, QStringLiteral("100"));
     QVERIFY_THROWS_EXCEPTION(UserError,
-                             SolveCalibration(s, table, PlotType::Linear, QLatin1Char('.')));
+                             solveCalibration(s, table, PlotType::Linear, QLatin1Char('.')));
     QVERIFY(s.calibrated);
     QCOMPARE(s.coefA, 40.0);
     QCOMPARE(s.coefE, -60.0);
-    QCOMPARE(PixelToData(s, PlotType::Linear, 300, 250).dataX, 5.0);
+    QCOMPARE(pixelToData(s, PlotType::Linear, 300, 250).dataX, 5.0);
 }
 
 void CalibrationTest::verticalXAxisConverts() {
@@ -222,12 +222,12 @@ void CalibrationTest::verticalXAxisConverts() {
     TextTable table(5, 4);
     initReferenceTable(table);
     fill(table, {{"100", "400", "0", "0"}, {"100", "0", "10", "0"}, {"300", "400", "0", "5"}});
-    CalibrationState s;
-    const SolveOutcome outcome = SolveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
+    Calibration s;
+    const SolveOutcome outcome = solveCalibration(s, table, PlotType::Linear, QLatin1Char('.'));
     QVERIFY(outcome.solved);
     QCOMPARE(s.coefA, 0.0);
     QCOMPARE(outcome.thetaText, QStringLiteral("θ = 90"));
-    const DataPoint p = PixelToData(s, PlotType::Linear, 200, 200);
+    const DataPoint p = pixelToData(s, PlotType::Linear, 200, 200);
     QVERIFY(p.hasValue);
     QCOMPARE(p.dataX, 5.0);
     QCOMPARE(p.dataY, 2.5);
@@ -247,9 +247,9 @@ void CalibrationTest::conversionWithoutValue() {
     initReferenceTable(table);
     fill(table,
          {{"100", "400", "1", "1"}, {"500", "400", "1000", "1"}, {"100", "100", "1", "1000"}});
-    CalibrationState s;
-    SolveCalibration(s, table, PlotType::LogLog, QLatin1Char('.'));
-    const DataPoint p = PixelToData(s, PlotType::LogLog, x, 250);
+    Calibration s;
+    solveCalibration(s, table, PlotType::LogLog, QLatin1Char('.'));
+    const DataPoint p = pixelToData(s, PlotType::LogLog, x, 250);
     QCOMPARE(p.hasValue, hasValue);
     QCOMPARE(std::isfinite(p.dataX), hasValue);
 }

@@ -256,7 +256,7 @@ void TestMarkers::undoRestoresExactPicture() {
 
     const QImage original = patternPicture(QImage::Format(format), palette, QSize(50, 40));
     QImage picture = original;
-    UndoPatches patches;
+    MarkerUndo patches;
     QVector<QImage> before;
     QVector<PixelRect> areas;
     for (int i = 0; i < clicks.size(); ++i) {
@@ -279,18 +279,18 @@ void TestMarkers::undoRestoresExactPicture() {
 
 void TestMarkers::fullStackRefusesMorePatches() {
     QImage picture = patternPicture(QImage::Format_RGB888, {}, QSize(300, 200));
-    UndoPatches patches;
-    for (int n = 1; n <= UndoPatches::capacity; ++n) {
+    MarkerUndo patches;
+    for (int n = 1; n <= MarkerUndo::capacity; ++n) {
         const QPoint click(n * 2, n);
         QVERIFY(patches.push(picture, markerArea(click, n)));
         drawMarker(picture, click, n, qRgb(0, 0, 0));
     }
     const QImage full = picture.copy();
     QVERIFY(!patches.push(picture, markerArea(QPoint(10, 10), 101)));
-    QCOMPARE(patches.size(), UndoPatches::capacity);
+    QCOMPARE(patches.size(), MarkerUndo::capacity);
     QCOMPARE(picture, full);
     QCOMPARE(patches.pop(picture), markerArea(QPoint(200, 100), 100));
-    QCOMPARE(patches.size(), UndoPatches::capacity - 1);
+    QCOMPARE(patches.size(), MarkerUndo::capacity - 1);
 
     patches.clear();
     QCOMPARE(patches.size(), 0);
@@ -300,7 +300,7 @@ void TestMarkers::fullStackRefusesMorePatches() {
 void TestMarkers::popOfEmptyStackChangesNothing() {
     const QImage original = patternPicture(QImage::Format_Indexed8, eightColours, QSize(30, 30));
     QImage picture = original;
-    UndoPatches patches;
+    MarkerUndo patches;
     QCOMPARE(patches.pop(picture), PixelRect());
     QCOMPARE(picture, original);
     QVERIFY(patches.push(picture, PixelRect{40, 40, 65, 65}));
@@ -314,7 +314,7 @@ void TestMarkers::markersNeverCopyThePicture() {
     const QImage unmarked = patternPicture(QImage::Format_RGB888, {}, QSize(400, 300));
     const QImage reference = unmarked.copy();
     QImage picture = unmarked;
-    UndoPatches patches;
+    MarkerUndo patches;
     QVERIFY(patches.push(picture, markerArea(QPoint(50, 50), 1)));
     drawMarker(picture, QPoint(50, 50), 1, qRgb(0, 0, 255));
     const uchar* pixels = picture.constBits();

@@ -7,27 +7,23 @@
 #include <memory>
 
 namespace {
-TextTable& refTable() {
-    return *CalibrateForm->CalibrateGrid;
-}
-
-QStringList rowTexts(int row) {
+QStringList rowTexts(ProgramFixture& program, int row) {
     QStringList texts;
     for (int c = 1; c <= 4; ++c)
-        texts << refTable().cell(c, row);
+        texts << program.referenceTable().cell(c, row);
     return texts;
 }
 
 // Types into whatever the dialog's focus is on (the table, then its cell editor), as a user does.
-void type(const QString& text) {
+void type(ProgramFixture& program, const QString& text) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QChar ch : text)
-        QTest::keyClick(CalibrateForm->focusWidget(), ch.toLatin1());
+        QTest::keyClick(program.calibrationDialog()->focusWidget(), ch.toLatin1());
 }
 
-void key(Qt::Key k) {
+void key(ProgramFixture& program, Qt::Key k) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::keyClick(CalibrateForm->focusWidget(), k);
+    QTest::keyClick(program.calibrationDialog()->focusWidget(), k);
     // The cell editor commits Enter through a queued call.
     QCoreApplication::processEvents();
 }
@@ -38,7 +34,7 @@ class CalibrateDialogTest : public QObject {
 private slots:
     void init() {
         program = std::make_unique<ProgramFixture>();
-        Form1->Image1->setPicture(QImage(600, 500, QImage::Format_RGB888));
+        program->session().setPicture(QImage(600, 500, QImage::Format_RGB888), Session::kUntitled);
     }
     void cleanup() { program.reset(); }
 
@@ -55,7 +51,7 @@ private slots:
 
 private:
     void pickAxes() {
-        Form1->toolsCalibrate->trigger();
+        program->action("tools_calibrate")->trigger();
         program->clickPicture(100, 400);
         program->clickPicture(500, 400);
         program->clickPicture(100, 100);
@@ -63,122 +59,123 @@ private:
     void typeAxesData() {
         const QStringList data[] = {{"0", "0"}, {"10", "0"}, {"0", "5"}};
         for (int r = 1; r <= 3; ++r) {
-            refTable().setCell(DataXColumn, r, data[r - 1][0]);
-            refTable().setCell(DataYColumn, r, data[r - 1][1]);
+            program->referenceTable().setCell(DataXColumn, r, data[r - 1][0]);
+            program->referenceTable().setCell(DataYColumn, r, data[r - 1][1]);
         }
     }
     std::unique_ptr<ProgramFixture> program;
 };
 
 void CalibrateDialogTest::threePicksTypedAndCalibrated() {
-    QTest::keyClick(Form1, Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(CalibrateForm->isVisible());
+    QTest::keyClick(&program->window(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(program->calibrationDialog()->isVisible());
     const QPoint picks[] = {{100, 400}, {500, 400}, {100, 100}};
     const QStringList data[] = {{"0", "0"}, {"10", "0"}, {"0", "5"}};
     for (int r = 1; r <= 3; ++r) {
         program->clickPicture(picks[r - 1].x(), picks[r - 1].y());
-        QCOMPARE(Form1->state().calPointCount, r);
-        QCOMPARE(CalibrateForm->CalibrateGridView->selectedCells(), QRect(DataXColumn, r, 1, 1));
-        QVERIFY(QTest::qWaitForWindowActive(CalibrateForm));
-        QCOMPARE(CalibrateForm->focusWidget(), CalibrateForm->CalibrateGridView);
+        QCOMPARE(program->session().referencePointCount(), r);
+        QCOMPARE(program->referenceView()->selectedCells(), QRect(DataXColumn, r, 1, 1));
+        QVERIFY(QTest::qWaitForWindowActive(program->calibrationDialog()));
+        QCOMPARE(program->calibrationDialog()->focusWidget(), program->referenceView());
         // The user types the data values at once: Data X, Tab, Data Y, Enter.
-        type(data[r - 1][0]);
-        key(Qt::Key_Tab);
-        type(data[r - 1][1]);
-        key(Qt::Key_Return);
-        QCOMPARE(rowTexts(r),
+        type(*program, data[r - 1][0]);
+        key(*program, Qt::Key_Tab);
+        type(*program, data[r - 1][1]);
+        key(*program, Qt::Key_Return);
+        QCOMPARE(rowTexts(*program, r),
                  QStringList({QString::number(picks[r - 1].x()), QString::number(picks[r - 1].y()),
                               data[r - 1][0], data[r - 1][1]}));
     }
-    QTest::mouseClick(CalibrateForm->CalibrateButton, Qt::LeftButton);
+    QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
     QVERIFY(program->takeBoxes().isEmpty());
-    QVERIFY(CalibrateForm->calibrated());
-    QVERIFY(!CalibrateForm->isVisible());
-    QCOMPARE(Form1->ThetaLabel->text(), QStringLiteral("θ = 0"));
-    QCOMPARE(Form1->AxisAngleLabel->text(), QStringLiteral("Axis Angle = 90"));
+    QVERIFY(program->session().isCalibrated());
+    QVERIFY(!program->calibrationDialog()->isVisible());
+    QCOMPARE(program->labelText("thetaLabel"), QStringLiteral("θ = 0"));
+    QCOMPARE(program->labelText("axisAngleLabel"), QStringLiteral("Axis Angle = 90"));
 }
 
 void CalibrateDialogTest::fourthClickAndRightClicks() {
-    Form1->toolsCalibrate->trigger();
+    program->action("tools_calibrate")->trigger();
     program->clickPicture(5, 5, Qt::RightButton);
-    QCOMPARE(Form1->state().calPointCount, 0);
+    QCOMPARE(program->session().referencePointCount(), 0);
     pickAxes();
     typeAxesData();
     program->clickPicture(300, 300);
-    QCOMPARE(Form1->state().calPointCount, 3);
-    QCOMPARE(rowTexts(3), QStringList({"100", "100", "0", "5"}));
+    QCOMPARE(program->session().referencePointCount(), 3);
+    QCOMPARE(rowTexts(*program, 3), QStringList({"100", "100", "0", "5"}));
 
     program->clickPicture(1, 1, Qt::RightButton);
-    QCOMPARE(Form1->state().calPointCount, 2);
-    QCOMPARE(rowTexts(3), QStringList({"", "", "0", "5"}));
-    QCOMPARE(rowTexts(2), QStringList({"500", "400", "10", "0"}));
+    QCOMPARE(program->session().referencePointCount(), 2);
+    QCOMPARE(rowTexts(*program, 3), QStringList({"", "", "0", "5"}));
+    QCOMPARE(rowTexts(*program, 2), QStringList({"500", "400", "10", "0"}));
     program->clickPicture(120, 90);
-    QCOMPARE(rowTexts(3), QStringList({"120", "90", "0", "5"}));
+    QCOMPARE(rowTexts(*program, 3), QStringList({"120", "90", "0", "5"}));
     program->clickPicture(1, 1, Qt::MiddleButton);
-    QCOMPARE(Form1->state().calPointCount, 3);
+    QCOMPARE(program->session().referencePointCount(), 3);
 }
 
 void CalibrateDialogTest::resetThenCancel() {
     pickAxes();
     typeAxesData();
-    QTest::mouseClick(CalibrateForm->CalibrateButton, Qt::LeftButton);
-    QVERIFY(CalibrateForm->calibrated());
+    QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
+    QVERIFY(program->session().isCalibrated());
 
-    Form1->toolsCalibrate->trigger();
-    QTest::mouseClick(CalibrateForm->resetButton, Qt::LeftButton);
-    QCOMPARE(rowTexts(1), QStringList({"", "", "", ""}));
-    QCOMPARE(refTable().cell(1, 0), QStringLiteral("Pixel X"));
-    QCOMPARE(Form1->state().calPointCount, 0);
-    QVERIFY(CalibrateForm->calibrated() == false);
-    QCOMPARE(Form1->statusText(2), QStringLiteral("X Data: "));
-    QCOMPARE(Form1->statusText(3), QStringLiteral("Y Data: "));
-    QCOMPARE(Form1->ThetaLabel->text(), QStringLiteral("θ = 0"));
+    program->action("tools_calibrate")->trigger();
+    QTest::mouseClick(program->find<QPushButton>("resetButton"), Qt::LeftButton);
+    QCOMPARE(rowTexts(*program, 1), QStringList({"", "", "", ""}));
+    QCOMPARE(program->referenceTable().cell(1, 0), QStringLiteral("Pixel X"));
+    QCOMPARE(program->session().referencePointCount(), 0);
+    QVERIFY(program->session().isCalibrated() == false);
+    QCOMPARE(program->statusText(2), QStringLiteral("X Data: "));
+    QCOMPARE(program->statusText(3), QStringLiteral("Y Data: "));
+    // The angle labels follow the calibration: none is in force after Reset.
+    QCOMPARE(program->labelText("thetaLabel"), QStringLiteral("θ = "));
 
-    QTest::mouseClick(CalibrateForm->CancelButton, Qt::LeftButton);
-    QVERIFY(!CalibrateForm->isVisible());
-    QCOMPARE(rowTexts(2), QStringList({"500", "400", "10", "0"}));
-    QCOMPARE(Form1->state().calPointCount, 3);
-    QVERIFY(!CalibrateForm->calibrated());
+    QTest::mouseClick(program->find<QPushButton>("cancelButton"), Qt::LeftButton);
+    QVERIFY(!program->calibrationDialog()->isVisible());
+    QCOMPARE(rowTexts(*program, 2), QStringList({"500", "400", "10", "0"}));
+    QCOMPARE(program->session().referencePointCount(), 3);
+    QVERIFY(!program->session().isCalibrated());
 }
 
 void CalibrateDialogTest::cancelAfterFailedCalibrate() {
     pickAxes();
     typeAxesData();
-    QTest::mouseClick(CalibrateForm->CalibrateButton, Qt::LeftButton);
-    Form1->toolsCalibrate->trigger();
-    refTable().setCell(DataYColumn, 3, QStringLiteral("0"));
-    QTest::mouseClick(CalibrateForm->CalibrateButton, Qt::LeftButton);
+    QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
+    program->action("tools_calibrate")->trigger();
+    program->referenceTable().setCell(DataYColumn, 3, QStringLiteral("0"));
+    QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
     QCOMPARE(program->takeBoxes(),
              QStringList({"Calibration Error: You cannot calibrate with all 3 points along the "
                           "same line."}));
     QCOMPARE(program->boxes.size(), 0);
-    QVERIFY(CalibrateForm->isVisible());
-    QVERIFY(CalibrateForm->calibrated());
-    QTest::mouseClick(CalibrateForm->CancelButton, Qt::LeftButton);
-    QCOMPARE(refTable().cell(DataYColumn, 3), QStringLiteral("5"));
-    QVERIFY(CalibrateForm->calibrated());
+    QVERIFY(program->calibrationDialog()->isVisible());
+    QVERIFY(program->session().isCalibrated());
+    QTest::mouseClick(program->find<QPushButton>("cancelButton"), Qt::LeftButton);
+    QCOMPARE(program->referenceTable().cell(DataYColumn, 3), QStringLiteral("5"));
+    QVERIFY(program->session().isCalibrated());
 }
 
 void CalibrateDialogTest::closeBoxKeepsEdits() {
     pickAxes();
-    refTable().setCell(DataXColumn, 1, QStringLiteral("7"));
-    CalibrateForm->close();
-    QVERIFY(!CalibrateForm->isVisible());
-    QCOMPARE(refTable().cell(DataXColumn, 1), QStringLiteral("7"));
-    QCOMPARE(Form1->state().calPointCount, 3);
-    Form1->toolsCalibrate->trigger();
-    refTable().setCell(DataXColumn, 1, QStringLiteral("8"));
-    QTest::mouseClick(CalibrateForm->CancelButton, Qt::LeftButton);
-    QCOMPARE(refTable().cell(DataXColumn, 1), QStringLiteral("7"));
+    program->referenceTable().setCell(DataXColumn, 1, QStringLiteral("7"));
+    program->calibrationDialog()->close();
+    QVERIFY(!program->calibrationDialog()->isVisible());
+    QCOMPARE(program->referenceTable().cell(DataXColumn, 1), QStringLiteral("7"));
+    QCOMPARE(program->session().referencePointCount(), 3);
+    program->action("tools_calibrate")->trigger();
+    program->referenceTable().setCell(DataXColumn, 1, QStringLiteral("8"));
+    QTest::mouseClick(program->find<QPushButton>("cancelButton"), Qt::LeftButton);
+    QCOMPARE(program->referenceTable().cell(DataXColumn, 1), QStringLiteral("7"));
 }
 
 void CalibrateDialogTest::plotTypeChoices_data() {
     QTest::addColumn<bool>("calibratedFirst");
     QTest::addColumn<QString>("item");
-    QTest::newRow("uncalibrated semi-log") << false << "SemiLog1";
-    QTest::newRow("calibrated semi-log") << true << "SemiLog1";
-    QTest::newRow("calibrated, same type again") << true << "Linear1";
-    QTest::newRow("calibrated log-log") << true << "LogLog1";
+    QTest::newRow("uncalibrated semi-log") << false << "options_plot_type_semilog";
+    QTest::newRow("calibrated semi-log") << true << "options_plot_type_semilog";
+    QTest::newRow("calibrated, same type again") << true << "options_plot_type_linear";
+    QTest::newRow("calibrated log-log") << true << "options_plot_type_loglog";
 }
 
 void CalibrateDialogTest::plotTypeChoices() {
@@ -187,58 +184,58 @@ void CalibrateDialogTest::plotTypeChoices() {
     if (calibratedFirst) {
         pickAxes();
         typeAxesData();
-        QTest::mouseClick(CalibrateForm->CalibrateButton, Qt::LeftButton);
-        QVERIFY(CalibrateForm->calibrated());
+        QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
+        QVERIFY(program->session().isCalibrated());
     }
-    Form1->findChild<QAction*>(item)->trigger();
-    QVERIFY(Form1->findChild<QAction*>(item)->isChecked());
-    QVERIFY(!CalibrateForm->calibrated());
+    program->action(item)->trigger();
+    QVERIFY(program->action(item)->isChecked());
+    QVERIFY(!program->session().isCalibrated());
     if (calibratedFirst) {
         QCOMPARE(program->takeBoxes(),
                  QStringList({"Infomation: You have switched plot types. You must now recalibrate "
                               "your plot."}));
-        QVERIFY(CalibrateForm->isVisible());
+        QVERIFY(program->calibrationDialog()->isVisible());
         // The same points recalibrate under the new type.
-        QTest::mouseClick(CalibrateForm->CalibrateButton, Qt::LeftButton);
+        QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
     } else {
         QVERIFY(program->takeBoxes().isEmpty());
-        QVERIFY(!CalibrateForm->isVisible());
+        QVERIFY(!program->calibrationDialog()->isVisible());
     }
 }
 
 void CalibrateDialogTest::plotTypeWhileOpenTakesNoSnapshot() {
     pickAxes();
     typeAxesData();
-    QTest::mouseClick(CalibrateForm->CalibrateButton, Qt::LeftButton);
-    Form1->toolsCalibrate->trigger();
-    refTable().setCell(DataXColumn, 2, QStringLiteral("20"));
-    Form1->SemiLog1->trigger();
-    QTest::mouseClick(CalibrateForm->CancelButton, Qt::LeftButton);
-    QCOMPARE(refTable().cell(DataXColumn, 2), QStringLiteral("10"));
+    QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
+    program->action("tools_calibrate")->trigger();
+    program->referenceTable().setCell(DataXColumn, 2, QStringLiteral("20"));
+    program->action("options_plot_type_semilog")->trigger();
+    QTest::mouseClick(program->find<QPushButton>("cancelButton"), Qt::LeftButton);
+    QCOMPARE(program->referenceTable().cell(DataXColumn, 2), QStringLiteral("10"));
 }
 
 void CalibrateDialogTest::handTypedPixelsAndNextClick() {
-    Form1->toolsCalibrate->trigger();
+    program->action("tools_calibrate")->trigger();
     const QStringList rows[] = {
         {"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"100", "100", "0", "5"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
-            refTable().setCell(c, r, rows[r - 1][c - 1]);
-    QCOMPARE(Form1->state().calPointCount, 0);
+            program->referenceTable().setCell(c, r, rows[r - 1][c - 1]);
+    QCOMPARE(program->session().referencePointCount(), 0);
     program->clickPicture(42, 43);
-    QCOMPARE(rowTexts(1), QStringList({"42", "43", "0", "0"}));
-    QCOMPARE(Form1->state().calPointCount, 1);
+    QCOMPARE(rowTexts(*program, 1), QStringList({"42", "43", "0", "0"}));
+    QCOMPARE(program->session().referencePointCount(), 1);
 }
 
 void CalibrateDialogTest::clicksWhileOpenNeverDigitize() {
     pickAxes();
     typeAxesData();
-    QTest::mouseClick(CalibrateForm->CalibrateButton, Qt::LeftButton);
-    Form1->toolsCalibrate->trigger();
+    QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
+    program->action("tools_calibrate")->trigger();
     program->clickPicture(200, 200);
-    QCOMPARE(Form1->state().pointCount, 0);
-    QCOMPARE(Form1->DataGridTable->cell(1, 1), QString());
-    QVERIFY(CalibrateForm->calibrated());
+    QCOMPARE(program->session().pointCount(), 0);
+    QCOMPARE(program->session().dataTable().cell(1, 1), QString());
+    QVERIFY(program->session().isCalibrated());
 }
 
 QTEST_MAIN(CalibrateDialogTest)

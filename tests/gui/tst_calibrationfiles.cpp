@@ -1,7 +1,7 @@
 #include "io/calfile/CalibrationFile.h"
 #include "io/pictures/BitmapFile.h"
-#include "widgets/ErrorReport.h"
 #include "support/ProgramFixture.h"
+#include "widgets/ErrorReport.h"
 
 #include <QAction>
 #include <QFile>
@@ -36,10 +36,12 @@ private slots:
     void refusedFileCalibrationDropsTheOldOne();
     void badFileChangesNothing();
     void commaDecimalReadInPointLocale();
+    void damagedPictureChangesNothing();
+    void droppedCalibrationClearsAngleLabels();
 
 private:
     void calibratePicture() {
-        Form1->FileOpen1Accept(picturePath);
+        program->window().openFile(picturePath);
         program->calibrateAxes();
         program->takeBoxes();
     }
@@ -51,10 +53,10 @@ private:
 void CalibrationFilesTest::saveQuitStartOpenGoOn() {
     calibratePicture();
     const QString calPath = dir->filePath(QStringLiteral("graph.cal"));
-    Form1->CalibrateSaveAsAccept(dir->filePath(QStringLiteral("graph")));
+    program->window().saveCalibrationAs(dir->filePath(QStringLiteral("graph")));
     QVERIFY(QFile::exists(calPath));
-    QCOMPARE(Form1->state().calFileName, calPath);
-    QCOMPARE(CalibrateForm->CalibrateGrid->cell(0, 0), QString());
+    QCOMPARE(program->session().calibrationFileName(), calPath);
+    QCOMPARE(program->referenceTable().cell(0, 0), QString());
 
     // The file's corner cell holds the picture path; read it back independently.
     TextTable stored(5, 4);
@@ -65,18 +67,18 @@ void CalibrationFilesTest::saveQuitStartOpenGoOn() {
     // Quit and start again.
     program.reset();
     program = std::make_unique<ProgramFixture>();
-    QVERIFY(!CalibrateForm->calibrated());
-    Form1->FileOpen1Accept(calPath);
+    QVERIFY(!program->session().isCalibrated());
+    program->window().openFile(calPath);
     QVERIFY2(program->takeBoxes().isEmpty(), "no question, no message");
-    QVERIFY(CalibrateForm->calibrated());
-    QCOMPARE(Form1->state().imageFileName, picturePath);
-    QCOMPARE(Form1->statusText(4), picturePath);
-    QCOMPARE(Form1->state().calPointCount, 3);
-    QCOMPARE(CalibrateForm->CalibrateGrid->cell(0, 0), QString());
-    QCOMPARE(Form1->ThetaLabel->text(), QStringLiteral("θ = 0"));
+    QVERIFY(program->session().isCalibrated());
+    QCOMPARE(program->session().pictureFileName(), picturePath);
+    QCOMPARE(program->statusText(4), picturePath);
+    QCOMPARE(program->session().referencePointCount(), 3);
+    QCOMPARE(program->referenceTable().cell(0, 0), QString());
+    QCOMPARE(program->labelText("thetaLabel"), QStringLiteral("θ = 0"));
     program->clickPicture(300, 250);
-    QCOMPARE(Form1->DataGridTable->cell(1, 1), QStringLiteral("5"));
-    QCOMPARE(Form1->DataGridTable->cell(2, 1), QStringLiteral("2.5"));
+    QCOMPARE(program->session().dataTable().cell(1, 1), QStringLiteral("5"));
+    QCOMPARE(program->session().dataTable().cell(2, 1), QStringLiteral("2.5"));
 }
 
 void CalibrationFilesTest::savedNames_data() {
@@ -94,18 +96,18 @@ void CalibrationFilesTest::savedNames() {
     QFETCH(QString, typed);
     QFETCH(QString, written);
     calibratePicture();
-    Form1->CalibrateSaveAsAccept(dir->filePath(typed));
+    program->window().saveCalibrationAs(dir->filePath(typed));
     QVERIFY(QFile::exists(dir->filePath(written)));
 }
 
 void CalibrationFilesTest::overwriteQuestion_data() {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("yes replaces") << int(AnswerYes);
-    QTest::newRow("no keeps the file") << int(AnswerNo);
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes replaces") << true;
+    QTest::newRow("no keeps the file") << false;
 }
 
 void CalibrationFilesTest::overwriteQuestion() {
-    QFETCH(int, answer);
+    QFETCH(bool, answer);
     const QString path = dir->filePath(QStringLiteral("old.cal"));
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -113,56 +115,56 @@ void CalibrationFilesTest::overwriteQuestion() {
     old.close();
     calibratePicture();
     program->answers.enqueue(answer);
-    Form1->CalibrateSaveAsAccept(path);
+    program->window().saveCalibrationAs(path);
     QCOMPARE(program->takeBoxes(),
              QStringList({"Error: File already exists. Overwrite Existing File ?"}));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QCOMPARE(bytes == "old contents", answer == AnswerNo);
-    QCOMPARE(bytes.startsWith("TPF0"), answer == AnswerYes);
-    QCOMPARE(CalibrateForm->CalibrateGrid->cell(0, 0), QString());
+    QCOMPARE(bytes == "old contents", !answer);
+    QCOMPARE(bytes.startsWith("TPF0"), answer);
+    QCOMPARE(program->referenceTable().cell(0, 0), QString());
 }
 
 void CalibrationFilesTest::missingPictureShowsPlaceholder() {
     calibratePicture();
     const QString calPath = dir->filePath(QStringLiteral("graph.cal"));
-    Form1->CalibrateSaveAsAccept(calPath);
+    program->window().saveCalibrationAs(calPath);
     QFile::remove(picturePath);
     program->clickPicture(300, 250);
-    Form1->FileOpen1Accept(calPath);
+    program->window().openFile(calPath);
     QCOMPARE(program->takeBoxes(), QStringList({"Missing Image File: The Image File " +
                                                 picturePath + " does not exist!"}));
-    QCOMPARE(Form1->state().imageFileName, QStringLiteral("Untitled.bmp"));
-    QCOMPARE(Form1->statusText(4), QStringLiteral("Untitled.bmp"));
-    QCOMPARE(Form1->picture(), Form1->Image2);
-    QVERIFY(!CalibrateForm->calibrated());
-    QCOMPARE(CalibrateForm->CalibrateGrid->cell(3, 2), QString());
-    QCOMPARE(Form1->state().pointCount, 0);
-    QCOMPARE(Form1->DataGridTable->cell(1, 1), QString());
+    QCOMPARE(program->session().pictureFileName(), QStringLiteral("Untitled.bmp"));
+    QCOMPARE(program->statusText(4), QStringLiteral("Untitled.bmp"));
+    QCOMPARE(program->session().picture(), missingPicturePlaceholder());
+    QVERIFY(!program->session().isCalibrated());
+    QCOMPARE(program->referenceTable().cell(3, 2), QString());
+    QCOMPARE(program->session().pointCount(), 0);
+    QCOMPARE(program->session().dataTable().cell(1, 1), QString());
     // Clearing the table keeps the placeholder rather than an earlier picture.
-    Form1->EditClearDataAction->trigger();
-    QCOMPARE(Form1->picture(), Form1->Image2);
+    program->action("edit_clear_points")->trigger();
+    QCOMPARE(program->session().picture(), missingPicturePlaceholder());
 }
 
 void CalibrationFilesTest::savedUnderLogLogOpenedUnderLinear() {
-    Form1->FileOpen1Accept(picturePath);
-    Form1->LogLog1->trigger();
+    program->window().openFile(picturePath);
+    program->action("options_plot_type_loglog")->trigger();
     program->calibrateAxes({"1", "1", "1000", "1", "1", "1000"});
-    QVERIFY(CalibrateForm->calibrated());
+    QVERIFY(program->session().isCalibrated());
     const QString calPath = dir->filePath(QStringLiteral("loglog.cal"));
-    Form1->CalibrateSaveAsAccept(calPath);
+    program->window().saveCalibrationAs(calPath);
     program.reset();
     program = std::make_unique<ProgramFixture>();
-    Form1->FileOpen1Accept(calPath);
-    QVERIFY(CalibrateForm->calibrated());
+    program->window().openFile(calPath);
+    QVERIFY(program->session().isCalibrated());
     program->movePicture(300, 250);
-    QCOMPARE(Form1->statusText(2), QStringLiteral("X data: 500.5"));
+    QCOMPARE(program->statusText(2), QStringLiteral("X data: 500.5"));
 }
 
 void CalibrationFilesTest::relativePicturePathBesideTheFile() {
     TextTable table(5, 4);
-    table.assign(*CalibrateForm->CalibrateGrid);
+    table.assign(program->referenceTable());
     const QStringList rows[] = {
         {"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"100", "100", "0", "5"}};
     for (int r = 1; r <= 3; ++r)
@@ -171,24 +173,24 @@ void CalibrationFilesTest::relativePicturePathBesideTheFile() {
     table.setCell(0, 0, QStringLiteral("graph.bmp"));
     const QString calPath = dir->filePath(QStringLiteral("moved.cal"));
     saveCalibrationFile(table, calPath, 1);
-    Form1->FileOpen1Accept(calPath);
+    program->window().openFile(calPath);
     QVERIFY(program->takeBoxes().isEmpty());
-    QCOMPARE(Form1->state().imageFileName, picturePath);
-    QVERIFY(CalibrateForm->calibrated());
+    QCOMPARE(program->session().pictureFileName(), picturePath);
+    QVERIFY(program->session().isCalibrated());
 }
 
 void CalibrationFilesTest::refusedFileCalibrationDropsTheOldOne() {
     calibratePicture();
     TextTable table(5, 4);
-    table.assign(*CalibrateForm->CalibrateGrid);
+    table.assign(program->referenceTable());
     table.clearNormalCells();
     table.setCell(0, 0, picturePath);
     const QString calPath = dir->filePath(QStringLiteral("empty.cal"));
     saveCalibrationFile(table, calPath, 1);
-    Form1->FileOpen1Accept(calPath);
+    program->window().openFile(calPath);
     QCOMPARE(program->takeBoxes(), QStringList({"Oops !: Calibration grid is incomplete"}));
-    QVERIFY(!CalibrateForm->calibrated());
-    QCOMPARE(Form1->state().imageFileName, picturePath);
+    QVERIFY(!program->session().isCalibrated());
+    QCOMPARE(program->session().pictureFileName(), picturePath);
     program->clickPicture(300, 250);
     QCOMPARE(program->takeBoxes(),
              QStringList({"Image Not Calibrated: This image must 1st be calibrated!"}));
@@ -202,21 +204,21 @@ void CalibrationFilesTest::badFileChangesNothing() {
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("TPF0\x0bTGridPropIO\x00\x08ColCount\x02", 26);
     bad.close();
-    runGuarded([&] { Form1->FileOpen1Accept(badPath); });
+    runGuarded([&] { program->window().openFile(badPath); });
     QCOMPARE(program->takeBoxes(), QStringList({"Kurvex: Stream read error."}));
-    QCOMPARE(Form1->state().calFileName, badPath);
-    QCOMPARE(CalibrateForm->CalibrateGrid->cell(3, 2), QStringLiteral("10"));
-    QVERIFY(CalibrateForm->calibrated());
-    QCOMPARE(Form1->state().imageFileName, picturePath);
-    QCOMPARE(Form1->state().pointCount, 1);
-    QCOMPARE(Form1->DataGridTable->cell(1, 1), QStringLiteral("5"));
+    QCOMPARE(program->session().calibrationFileName(), QString());
+    QCOMPARE(program->referenceTable().cell(3, 2), QStringLiteral("10"));
+    QVERIFY(program->session().isCalibrated());
+    QCOMPARE(program->session().pictureFileName(), picturePath);
+    QCOMPARE(program->session().pointCount(), 1);
+    QCOMPARE(program->session().dataTable().cell(1, 1), QStringLiteral("5"));
 }
 
 void CalibrationFilesTest::commaDecimalReadInPointLocale() {
     // Values typed where the decimal separator is a comma do not convert where it is a point:
-    // the error is shown, and the picture and its name stay.
+    // the error is shown, and the reference table, the picture and its name stay.
     TextTable table(5, 4);
-    table.assign(*CalibrateForm->CalibrateGrid);
+    table.assign(program->referenceTable());
     const QStringList rows[] = {
         {"100", "400", "0", "0"}, {"500", "400", "10,5", "0"}, {"100", "100", "0", "5"}};
     for (int r = 1; r <= 3; ++r)
@@ -225,13 +227,65 @@ void CalibrationFilesTest::commaDecimalReadInPointLocale() {
     table.setCell(0, 0, picturePath);
     const QString calPath = dir->filePath(QStringLiteral("comma.cal"));
     saveCalibrationFile(table, calPath, 1);
-    runGuarded([&] { Form1->FileOpen1Accept(calPath); });
+    runGuarded([&] { program->window().openFile(calPath); });
     QCOMPARE(program->takeBoxes(),
              QStringList({"Kurvex: '10,5' is not a valid floating point value."}));
-    QVERIFY(!CalibrateForm->calibrated());
-    QCOMPARE(CalibrateForm->CalibrateGrid->cell(3, 2), QStringLiteral("10,5"));
-    QCOMPARE(CalibrateForm->CalibrateGrid->cell(0, 0), QString());
-    QCOMPARE(Form1->state().imageFileName, QStringLiteral("Untitled"));
+    QVERIFY(!program->session().isCalibrated());
+    QCOMPARE(program->referenceTable().cell(3, 2), QString());
+    QCOMPARE(program->referenceTable().cell(0, 0), QString());
+    QCOMPARE(program->session().pictureFileName(), QStringLiteral("Untitled"));
+}
+
+void CalibrationFilesTest::damagedPictureChangesNothing() {
+    // A calibration file whose picture exists but cannot be read: the table, the calibration,
+    // the picture and the points taken under the old calibration all stay.
+    TextTable table(5, 4);
+    table.assign(program->referenceTable());
+    const QStringList rows[] = {
+        {"10", "40", "0", "0"}, {"50", "40", "100", "0"}, {"10", "10", "0", "50"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            table.setCell(c, r, rows[r - 1][c - 1]);
+    const QString damagedPath = dir->filePath(QStringLiteral("damaged.bmp"));
+    QFile damaged(damagedPath);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("BM\x36\x00\x00\x00 this is not a bitmap");
+    damaged.close();
+    table.setCell(0, 0, damagedPath);
+    const QString calPath = dir->filePath(QStringLiteral("damaged-picture.cal"));
+    saveCalibrationFile(table, calPath, 1);
+
+    calibratePicture();
+    program->clickPicture(300, 250);
+    const QImage before = program->session().picture();
+    runGuarded([&] { program->window().openFile(calPath); });
+    QCOMPARE(program->takeBoxes(), QStringList({"Kurvex: Bitmap image is not valid."}));
+    QCOMPARE(program->referenceTable().cell(PixelXColumn, 1), QStringLiteral("100"));
+    QCOMPARE(program->referenceTable().cell(DataXColumn, 2), QStringLiteral("10"));
+    QVERIFY(program->session().isCalibrated());
+    QCOMPARE(program->session().pictureFileName(), picturePath);
+    QCOMPARE(program->session().picture(), before);
+    QCOMPARE(program->session().pointCount(), 1);
+    QCOMPARE(program->session().dataTable().cell(1, 1), QStringLiteral("5"));
+    // The next click is converted with the calibration the table's points were taken with.
+    program->clickPicture(500, 400);
+    QCOMPARE(program->session().dataTable().cell(1, 2), QStringLiteral("10"));
+}
+
+void CalibrationFilesTest::droppedCalibrationClearsAngleLabels() {
+    calibratePicture();
+    QCOMPARE(program->labelText("thetaLabel"), QStringLiteral("θ = 0"));
+    QCOMPARE(program->labelText("axisAngleLabel"), QStringLiteral("Axis Angle = 90"));
+    TextTable table(5, 4);
+    table.assign(program->referenceTable());
+    table.clearNormalCells();
+    table.setCell(0, 0, picturePath);
+    const QString calPath = dir->filePath(QStringLiteral("refused.cal"));
+    saveCalibrationFile(table, calPath, 1);
+    program->window().openFile(calPath);
+    QVERIFY(!program->session().isCalibrated());
+    QCOMPARE(program->labelText("thetaLabel"), QStringLiteral("θ = "));
+    QCOMPARE(program->labelText("axisAngleLabel"), QStringLiteral("Axis Angle = "));
 }
 
 QTEST_MAIN(CalibrationFilesTest)

@@ -63,17 +63,17 @@ void CaptureTest::captureMarkUndoRestoresExactly() {
     const QPoint clicks[] = {{300, 250}, {306, 254}, {310, 250}, {590, 495}};
     for (int i = 0; i < 4; ++i) {
         program->clickPicture(clicks[i].x(), clicks[i].y());
-        QCOMPARE(Form1->state().pointCount, i + 1);
+        QCOMPARE(program->session().pointCount(), i + 1);
     }
     QVERIFY(program->takeBoxes().isEmpty());
-    const TextTable& table = *Form1->DataGridTable;
+    const TextTable& table = program->session().dataTable();
     QCOMPARE(table.cell(1, 1), QStringLiteral("5"));
     QCOMPARE(table.cell(2, 1), QStringLiteral("2.5"));
     QCOMPARE(table.cell(1, 2), QStringLiteral("5.15"));
-    QCOMPARE(Form1->state().stripOffset, 100);
-    QCOMPARE(Form1->state().pointPixels[4], QPoint(590, 495));
+    QCOMPARE(program->session().pointCount() * 25, 100);
+    QCOMPARE(program->session().pointPositions()[3], QPointF(590, 495));
 
-    const QImage marked = Form1->picture();
+    const QImage marked = program->session().picture();
     QCOMPARE(marked.format(), opened.format());
     const QColor black(0, 0, 0);
     // The cross: ten pixels of row Y and of column X, in the marker colour (black).
@@ -81,18 +81,18 @@ void CaptureTest::captureMarkUndoRestoresExactly() {
     QCOMPARE(marked.pixelColor(300 + 4, 250), black);
     QCOMPARE(marked.pixelColor(300, 250 - 5), black);
     QVERIFY(marked.pixelColor(300 - 6, 250) != black);
-    // The unmarked copy stays as opened.
-    QCOMPARE(Form1->OriginalImage, opened);
+    // The caller's copy of the picture stays as opened.
+    QVERIFY(marked != opened);
 
     for (int n = 4; n >= 1; --n) {
         program->clickPicture(10, 10, Qt::RightButton);
-        QCOMPARE(Form1->state().pointCount, n - 1);
+        QCOMPARE(program->session().pointCount(), n - 1);
         QCOMPARE(table.cell(1, n), QString());
     }
-    QCOMPARE(Form1->picture(), opened);
-    QCOMPARE(Form1->state().stripOffset, 0);
+    QCOMPARE(program->session().picture(), opened);
+    QCOMPARE(program->session().pointCount() * 25, 0);
     program->clickPicture(10, 10, Qt::RightButton);
-    QCOMPARE(Form1->state().pointCount, 0);
+    QCOMPARE(program->session().pointCount(), 0);
 }
 
 void CaptureTest::refusals_data() {
@@ -116,66 +116,67 @@ void CaptureTest::refusals() {
     for (int i = 0; i < points; ++i)
         program->clickPicture(20 + (i % 20) * 25, 20 + (i / 20) * 25);
     if (!calibrated)
-        Form1->SemiLog1->trigger();
-    CalibrateForm->hide();
+        program->action("options_plot_type_semilog")->trigger();
+    program->calibrationDialog()->hide();
     program->takeBoxes();
-    const QImage before = Form1->picture();
+    const QImage before = program->session().picture();
     program->clickPicture(300, 250);
     QCOMPARE(program->takeBoxes(), QStringList{box});
     QCOMPARE(program->boxes.size(), 0);
-    QCOMPARE(Form1->state().pointCount, points);
-    QCOMPARE(Form1->picture(), before);
+    QCOMPARE(program->session().pointCount(), points);
+    QCOMPARE(program->session().picture(), before);
 }
 
 void CaptureTest::hundredPointsEvenAfterPasteGrewTable() {
-    program->placePicture(gradientPicture(QImage::Format_RGB888));
+    const QImage opened = gradientPicture(QImage::Format_RGB888);
+    program->placePicture(opened);
     program->calibrateAxes();
-    Form1->DataGridTable->resize(3, 150);
+    program->session().dataTable().resize(3, 150);
     for (int i = 0; i < 100; ++i)
         program->clickPicture(20 + (i % 20) * 25, 20 + (i / 20) * 25);
-    QCOMPARE(Form1->state().pointCount, 100);
-    QCOMPARE(Form1->state().stripOffset, 2500);
+    QCOMPARE(program->session().pointCount(), 100);
+    QCOMPARE(program->session().pointCount() * 25, 2500);
     program->takeBoxes();
     program->clickPicture(300, 250);
     QCOMPARE(program->takeBoxes(), QStringList{"There's No Room At The Inn.: Data Grid if Full!"});
-    QCOMPARE(Form1->state().pointCount, 100);
-    QCOMPARE(Form1->DataGridTable->cell(1, 101), QString());
+    QCOMPARE(program->session().pointCount(), 100);
+    QCOMPARE(program->session().dataTable().cell(1, 101), QString());
     for (int i = 0; i < 100; ++i)
         program->clickPicture(1, 1, Qt::RightButton);
-    QCOMPARE(Form1->picture(), Form1->OriginalImage);
+    QCOMPARE(program->session().picture(), opened);
 }
 
 void CaptureTest::noValueIsRefused() {
     program->placePicture(gradientPicture(QImage::Format_RGB888));
     program->calibrateAxes({"0", "0", "10", "0", "0", "5"});
-    Form1->toolsCalibrate->trigger();
-    CalibrateForm->CalibrateGrid->setCell(1, 3, QStringLiteral("300"));
-    CalibrateForm->CalibrateGrid->setCell(2, 3, QStringLiteral("400"));
-    CalibrateForm->CalibrateButtonClick();
-    QVERIFY(CalibrateForm->calibrated());
+    program->action("tools_calibrate")->trigger();
+    program->referenceTable().setCell(1, 3, QStringLiteral("300"));
+    program->referenceTable().setCell(2, 3, QStringLiteral("400"));
+    program->clickButton("calibrateButton");
+    QVERIFY(program->session().isCalibrated());
     program->takeBoxes();
     program->clickPicture(300, 250);
-    QCOMPARE(Form1->state().pointCount, 0);
+    QCOMPARE(program->session().pointCount(), 0);
     QCOMPARE(program->boxes.size(), 1);
     QCOMPARE(program->boxes.front().caption, QStringLiteral("No Data Value"));
-    QCOMPARE(Form1->DataGridTable->cell(1, 1), QString());
+    QCOMPARE(program->session().dataTable().cell(1, 1), QString());
 }
 
 void CaptureTest::markersOffStillUndo() {
     const QImage opened = gradientPicture(QImage::Format_RGB888);
     program->placePicture(opened);
     program->calibrateAxes();
-    Form1->UsePointMarkers->trigger();
-    QVERIFY(!Form1->UsePointMarkers->isChecked());
+    program->action("options_use_markers")->trigger();
+    QVERIFY(!program->action("options_use_markers")->isChecked());
     program->clickPicture(300, 250);
-    QCOMPARE(Form1->state().pointCount, 1);
-    QCOMPARE(Form1->picture(), opened);
-    Form1->UsePointMarkers->trigger();
+    QCOMPARE(program->session().pointCount(), 1);
+    QCOMPARE(program->session().picture(), opened);
+    program->action("options_use_markers")->trigger();
     program->clickPicture(200, 200);
-    QVERIFY(Form1->picture() != opened);
+    QVERIFY(program->session().picture() != opened);
     program->clickPicture(0, 0, Qt::RightButton);
     program->clickPicture(0, 0, Qt::RightButton);
-    QCOMPARE(Form1->picture(), opened);
+    QCOMPARE(program->session().picture(), opened);
 }
 
 void CaptureTest::clearDataTableBringsBackOpenedPicture() {
@@ -184,16 +185,16 @@ void CaptureTest::clearDataTableBringsBackOpenedPicture() {
     program->calibrateAxes();
     for (int i = 0; i < 5; ++i)
         program->clickPicture(100 + i * 30, 200);
-    Form1->EditClearDataAction->trigger();
-    QCOMPARE(Form1->picture(), opened);
-    QCOMPARE(Form1->state().pointCount, 0);
-    QCOMPARE(Form1->state().stripOffset, 0);
-    QCOMPARE(Form1->DataGridTable->cell(1, 3), QString());
-    QCOMPARE(Form1->DataGridTable->cell(0, 3), QStringLiteral("3"));
-    QCOMPARE(Form1->DataGridTable->rowCount(), 101);
-    QVERIFY(CalibrateForm->calibrated());
+    program->action("edit_clear_points")->trigger();
+    QCOMPARE(program->session().picture(), opened);
+    QCOMPARE(program->session().pointCount(), 0);
+    QCOMPARE(program->session().pointCount() * 25, 0);
+    QCOMPARE(program->session().dataTable().cell(1, 3), QString());
+    QCOMPARE(program->session().dataTable().cell(0, 3), QStringLiteral("3"));
+    QCOMPARE(program->session().dataTable().rowCount(), 101);
+    QVERIFY(program->session().isCalibrated());
     program->clickPicture(300, 250);
-    QCOMPARE(Form1->DataGridTable->cell(1, 1), QStringLiteral("5"));
+    QCOMPARE(program->session().dataTable().cell(1, 1), QStringLiteral("5"));
 }
 
 void CaptureTest::undoWhileUncalibrated() {
@@ -201,11 +202,11 @@ void CaptureTest::undoWhileUncalibrated() {
     program->calibrateAxes();
     program->clickPicture(300, 250);
     program->clickPicture(310, 250);
-    Form1->LogLog1->trigger();
-    CalibrateForm->hide();
+    program->action("options_plot_type_loglog")->trigger();
+    program->calibrationDialog()->hide();
     program->clickPicture(0, 0, Qt::RightButton);
-    QCOMPARE(Form1->state().pointCount, 1);
-    QCOMPARE(Form1->DataGridTable->cell(1, 2), QString());
+    QCOMPARE(program->session().pointCount(), 1);
+    QCOMPARE(program->session().dataTable().cell(1, 2), QString());
 }
 
 QTEST_MAIN(CaptureTest)

@@ -37,29 +37,29 @@ private:
 };
 
 void CursorZoomTest::pixelPanelsAndUntitled() {
-    Form1->Image1->setPicture(coordinatePicture(300, 200));
+    program->session().setPicture(coordinatePicture(300, 200), Session::kUntitled);
     program->movePicture(12, 34);
-    QCOMPARE(Form1->statusText(0), QStringLiteral("X Pixel: 12"));
-    QCOMPARE(Form1->statusText(1), QStringLiteral("Y Pixel: 34"));
+    QCOMPARE(program->statusText(0), QStringLiteral("X Pixel: 12"));
+    QCOMPARE(program->statusText(1), QStringLiteral("Y Pixel: 34"));
     // Nothing opened yet: the zoom is not touched.
-    QCOMPARE(Form1->state().zoomHalfWidth, 0.0);
-    QCOMPARE(Form1->state().zoomSourceRect, PixelRect());
+    QCOMPARE(program->find<ZoomWindow>("zoomWindow")->geometryInForce().halfWidth, 0.0);
+    QCOMPARE(program->find<ZoomWindow>("zoomWindow")->geometryInForce().sourceRect, PixelRect());
     program->movePicture(-3, -7);
-    QCOMPARE(Form1->statusText(0), QStringLiteral("X Pixel: -3"));
+    QCOMPARE(program->statusText(0), QStringLiteral("X Pixel: -3"));
 }
 
 void CursorZoomTest::dataPanelsWhileUncalibrated() {
     program->placePicture(coordinatePicture(600, 500));
     program->movePicture(50, 60);
-    QCOMPARE(Form1->statusText(2), QStringLiteral("X Data:"));
-    QCOMPARE(Form1->statusText(3), QStringLiteral("Y Data :"));
+    QCOMPARE(program->statusText(2), QStringLiteral("X Data:"));
+    QCOMPARE(program->statusText(3), QStringLiteral("Y Data :"));
     program->calibrateAxes();
-    Form1->toolsCalibrate->trigger();
-    CalibrateForm->resetButtonClick();
-    CalibrateForm->hide();
+    program->action("tools_calibrate")->trigger();
+    program->clickButton("resetButton");
+    program->calibrationDialog()->hide();
     program->movePicture(300, 250);
-    QCOMPARE(Form1->statusText(2), QStringLiteral("X Data: "));
-    QCOMPARE(Form1->statusText(3), QStringLiteral("Y Data: "));
+    QCOMPARE(program->statusText(2), QStringLiteral("X Data: "));
+    QCOMPARE(program->statusText(3), QStringLiteral("Y Data: "));
 }
 
 void CursorZoomTest::readOuts_data() {
@@ -79,26 +79,26 @@ void CursorZoomTest::readOuts() {
     QFETCH(QString, yText);
     program->placePicture(coordinatePicture(600, 500));
     program->calibrateAxes(dataValues);
-    QVERIFY(CalibrateForm->calibrated());
+    QVERIFY(program->session().isCalibrated());
     program->movePicture(300, 250);
-    QCOMPARE(Form1->statusText(2), xText);
-    QCOMPARE(Form1->statusText(3), yText);
+    QCOMPARE(program->statusText(2), xText);
+    QCOMPARE(program->statusText(3), yText);
 }
 
 void CursorZoomTest::readOutWithoutValue() {
     // Reference pixels on one line: the solve accepts it, but no pixel has a data value.
     program->placePicture(coordinatePicture(600, 500));
-    Form1->toolsCalibrate->trigger();
+    program->action("tools_calibrate")->trigger();
     const QStringList rows[] = {
         {"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"300", "400", "0", "5"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
-            CalibrateForm->CalibrateGrid->setCell(c, r, rows[r - 1][c - 1]);
-    CalibrateForm->CalibrateButtonClick();
-    QVERIFY(CalibrateForm->calibrated());
+            program->referenceTable().setCell(c, r, rows[r - 1][c - 1]);
+    program->clickButton("calibrateButton");
+    QVERIFY(program->session().isCalibrated());
     program->movePicture(300, 250);
-    QCOMPARE(Form1->statusText(2), QStringLiteral("X data: no value"));
-    QCOMPARE(Form1->statusText(3), QStringLiteral("Y data: no value"));
+    QCOMPARE(program->statusText(2), QStringLiteral("X data: no value"));
+    QCOMPARE(program->statusText(3), QStringLiteral("Y data: no value"));
     QVERIFY(program->takeBoxes().isEmpty());
 }
 
@@ -111,19 +111,20 @@ void CursorZoomTest::zoomGeometryThroughWindow_data() {
     QTest::addColumn<double>("halfHeight");
     QTest::addColumn<QRect>("source"); // left, top, right, bottom as corner points
     QTest::newRow("16x in the middle")
-        << QSize(192, 160) << "optionsMag16X" << QSize(300, 200) << QPoint(99, 99) << 6.0 << 5.0
-        << QRect(QPoint(94, 95), QPoint(106, 105));
+        << QSize(192, 160) << "view_magnification_16" << QSize(300, 200) << QPoint(99, 99) << 6.0
+        << 5.0 << QRect(QPoint(94, 95), QPoint(106, 105));
     QTest::newRow("2x by the corner")
-        << QSize(193, 167) << "optionsMag2X" << QSize(300, 200) << QPoint(1, 2) << 48.0 << 41.5
-        << QRect(QPoint(-46, -38), QPoint(50, 44));
+        << QSize(193, 167) << "view_magnification_2" << QSize(300, 200) << QPoint(1, 2) << 48.0
+        << 41.5 << QRect(QPoint(-46, -38), QPoint(50, 44));
     QTest::newRow("next to last column copies")
-        << QSize(193, 167) << "optionsMag2X" << QSize(300, 200) << QPoint(298, 198) << 48.0 << 41.5
-        << QRect(QPoint(251, 157), QPoint(347, 240));
+        << QSize(193, 167) << "view_magnification_2" << QSize(300, 200) << QPoint(298, 198) << 48.0
+        << 41.5 << QRect(QPoint(251, 157), QPoint(347, 240));
     QTest::newRow("last column keeps the copy")
-        << QSize(193, 167) << "optionsMag2X" << QSize(300, 200) << QPoint(299, 10) << 48.0 << 41.5
-        << QRect();
-    QTest::newRow("last row keeps the copy") << QSize(193, 167) << "optionsMag2X" << QSize(300, 200)
-                                             << QPoint(10, 199) << 48.0 << 41.5 << QRect();
+        << QSize(193, 167) << "view_magnification_2" << QSize(300, 200) << QPoint(299, 10) << 48.0
+        << 41.5 << QRect();
+    QTest::newRow("last row keeps the copy")
+        << QSize(193, 167) << "view_magnification_2" << QSize(300, 200) << QPoint(10, 199) << 48.0
+        << 41.5 << QRect();
 }
 
 void CursorZoomTest::zoomGeometryThroughWindow() {
@@ -135,29 +136,29 @@ void CursorZoomTest::zoomGeometryThroughWindow() {
     QFETCH(double, halfHeight);
     QFETCH(QRect, source);
     program->placePicture(coordinatePicture(picture.width(), picture.height()));
-    ZoomForm->resize(client);
-    Form1->findChild<QAction*>(magnification)->trigger();
+    program->zoomWindow()->resize(client);
+    program->action(magnification)->trigger();
     program->movePicture(150, 100);
-    const PixelRect before = Form1->state().zoomSourceRect;
+    const PixelRect before = program->find<ZoomWindow>("zoomWindow")->geometryInForce().sourceRect;
     program->movePicture(cursor.x(), cursor.y());
-    const MainWindowState& s = Form1->state();
-    QCOMPARE(s.zoomHalfWidth, halfWidth);
-    QCOMPARE(s.zoomHalfHeight, halfHeight);
+    const ZoomGeometry s = program->find<ZoomWindow>("zoomWindow")->geometryInForce();
+    QCOMPARE(s.halfWidth, halfWidth);
+    QCOMPARE(s.halfHeight, halfHeight);
     const PixelRect expected =
         source.isNull() ? before
                         : PixelRect{source.left(), source.top(), source.right(), source.bottom()};
-    QCOMPARE(s.zoomSourceRect, expected);
-    QCOMPARE(s.zoomDestRect, (PixelRect{0, 0, client.width(), client.height()}));
+    QCOMPARE(s.sourceRect, expected);
+    QCOMPARE(s.destRect, (PixelRect{0, 0, client.width(), client.height()}));
 }
 
 void CursorZoomTest::zoomWindowShowsMagnifiedBlocks() {
     const QImage picture = coordinatePicture(300, 200);
     program->placePicture(picture);
-    ZoomForm->resize(192, 160);
-    Form1->optionsMag16X->trigger();
-    QCOMPARE(ZoomForm->windowTitle(), QStringLiteral("Zoom 16X"));
+    program->zoomWindow()->resize(192, 160);
+    program->action("view_magnification_16")->trigger();
+    QCOMPARE(program->zoomWindow()->windowTitle(), QStringLiteral("Zoom 16X"));
     program->movePicture(99, 99);
-    const QImage shown = ZoomForm->grab().toImage();
+    const QImage shown = program->zoomWindow()->grab().toImage();
     // Source (94, 95) fills the 16 x 16 block at the top-left; (95, 95) the next one.
     QCOMPARE(shown.pixelColor(0, 0), picture.pixelColor(94, 95));
     QCOMPARE(shown.pixelColor(15, 15), picture.pixelColor(94, 95));
@@ -172,31 +173,31 @@ void CursorZoomTest::zoomWindowShowsMagnifiedBlocks() {
 void CursorZoomTest::zoomRepaintKeepsContent() {
     const QImage picture = coordinatePicture(300, 200);
     program->placePicture(picture);
-    ZoomForm->resize(193, 167);
+    program->zoomWindow()->resize(193, 167);
     program->movePicture(100, 100);
-    const QImage first = ZoomForm->grab().toImage();
-    ZoomForm->hide();
-    ZoomForm->show();
-    QCOMPARE(ZoomForm->grab().toImage(), first);
+    const QImage first = program->zoomWindow()->grab().toImage();
+    program->zoomWindow()->hide();
+    program->zoomWindow()->show();
+    QCOMPARE(program->zoomWindow()->grab().toImage(), first);
     // The part whose source lies outside the picture shows the background.
     program->movePicture(1, 2);
-    const QImage corner = ZoomForm->grab().toImage();
-    QCOMPARE(corner.pixelColor(0, 0), ZoomForm->palette().color(QPalette::Button));
+    const QImage corner = program->zoomWindow()->grab().toImage();
+    QCOMPARE(corner.pixelColor(0, 0), program->zoomWindow()->palette().color(QPalette::Button));
     // Source column i starts at i * 193 / 96, row j at j * 167 / 82: (100, 88) shows (-46 + 50, -38
     // + 43).
     QCOMPARE(corner.pixelColor(100, 88), picture.pixelColor(4, 5));
 }
 
 void CursorZoomTest::closeBoxUnchecksViewZoom() {
-    ZoomForm->close();
-    QVERIFY(!ZoomForm->isVisible());
-    QVERIFY(!Form1->ViewZoom1->isChecked());
-    Form1->ViewZoom1->trigger();
-    QVERIFY(ZoomForm->isVisible());
-    QVERIFY(Form1->ViewZoom1->isChecked());
-    Form1->ViewZoom1->trigger();
-    QVERIFY(!ZoomForm->isVisible());
-    QVERIFY(!Form1->ViewZoom1->isChecked());
+    program->zoomWindow()->close();
+    QVERIFY(!program->zoomWindow()->isVisible());
+    QVERIFY(!program->action("tools_zoom_window")->isChecked());
+    program->action("tools_zoom_window")->trigger();
+    QVERIFY(program->zoomWindow()->isVisible());
+    QVERIFY(program->action("tools_zoom_window")->isChecked());
+    program->action("tools_zoom_window")->trigger();
+    QVERIFY(!program->zoomWindow()->isVisible());
+    QVERIFY(!program->action("tools_zoom_window")->isChecked());
 }
 
 QTEST_MAIN(CursorZoomTest)

@@ -1,7 +1,7 @@
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegEncoder.h"
-#include "widgets/ErrorReport.h"
 #include "support/ProgramFixture.h"
+#include "widgets/ErrorReport.h"
 #include <QScrollBar>
 
 #include <QAction>
@@ -75,35 +75,35 @@ void OpenPictureTest::opensBitmapAndJpeg() {
     QFETCH(int, format);
     QFETCH(QSize, size);
     const QString path = jpeg ? jpgPath : bmpPath;
-    Form1->FileOpen1Accept(path);
+    program->window().openFile(path);
     QVERIFY(program->takeBoxes().isEmpty());
-    QCOMPARE(Form1->state().imageFileName, path);
-    QCOMPARE(Form1->statusText(4), path);
-    QCOMPARE(Form1->picture().format(), QImage::Format(format));
-    QCOMPARE(Form1->picture().size(), size);
-    QCOMPARE(Form1->Image1->size(), size);
-    QCOMPARE(Form1->OriginalImage, Form1->picture());
+    QCOMPARE(program->session().pictureFileName(), path);
+    QCOMPARE(program->statusText(4), path);
+    QCOMPARE(program->session().picture().format(), QImage::Format(format));
+    QCOMPARE(program->session().picture().size(), size);
+    QCOMPARE(program->pictureView()->size(), size);
+    const QImage loaded = program->session().picture();
 
     // Digitize, then Clear Data Table brings back the picture exactly as loaded.
     takeTwoPoints();
-    QCOMPARE(Form1->state().pointCount, 2);
-    QVERIFY(Form1->picture() != Form1->OriginalImage);
-    Form1->EditClearDataAction->trigger();
-    QCOMPARE(Form1->picture(), Form1->OriginalImage);
+    QCOMPARE(program->session().pointCount(), 2);
+    QVERIFY(program->session().picture() != loaded);
+    program->action("edit_clear_points")->trigger();
+    QCOMPARE(program->session().picture(), loaded);
 }
 
 void OpenPictureTest::missingFileChangesNothing() {
-    Form1->FileOpen1Accept(bmpPath);
+    program->window().openFile(bmpPath);
     takeTwoPoints();
-    const QImage before = Form1->picture();
-    Form1->FileOpen1Accept(dir->filePath(QStringLiteral("nothing-here.bmp")));
-    Form1->FileOpen1Accept(dir->path());
+    const QImage before = program->session().picture();
+    program->window().openFile(dir->filePath(QStringLiteral("nothing-here.bmp")));
+    program->window().openFile(dir->path());
     QCOMPARE(program->takeBoxes(),
              QStringList({"Error: File does not exist.", "Error: File does not exist."}));
-    QCOMPARE(Form1->statusText(4), bmpPath);
-    QCOMPARE(Form1->state().pointCount, 2);
-    QCOMPARE(Form1->DataGridTable->cell(1, 2), QStringLiteral("5.25"));
-    QCOMPARE(Form1->picture(), before);
+    QCOMPARE(program->statusText(4), bmpPath);
+    QCOMPARE(program->session().pointCount(), 2);
+    QCOMPARE(program->session().dataTable().cell(1, 2), QStringLiteral("5.25"));
+    QCOMPARE(program->session().picture(), before);
 }
 
 void OpenPictureTest::invalidTypesChangeNothing_data() {
@@ -117,19 +117,19 @@ void OpenPictureTest::invalidTypesChangeNothing() {
     QFETCH(QString, name);
     const QString path = dir->filePath(name);
     QFile::copy(bmpPath, path);
-    Form1->FileOpen1Accept(bmpPath);
+    program->window().openFile(bmpPath);
     takeTwoPoints();
-    const QImage before = Form1->picture();
-    Form1->FileOpen1Accept(path);
+    const QImage before = program->session().picture();
+    program->window().openFile(path);
     QCOMPARE(
         program->takeBoxes(),
         QStringList({"Invalid File Type: Must open a Bitmap or JPEG image OR calibration file."}));
     // The points taken, the picture and its name all stay.
-    QCOMPARE(Form1->state().pointCount, 2);
-    QCOMPARE(Form1->DataGridTable->cell(1, 1), QStringLiteral("5"));
-    QCOMPARE(Form1->picture(), before);
-    QCOMPARE(Form1->state().imageFileName, bmpPath);
-    QCOMPARE(Form1->statusText(4), bmpPath);
+    QCOMPARE(program->session().pointCount(), 2);
+    QCOMPARE(program->session().dataTable().cell(1, 1), QStringLiteral("5"));
+    QCOMPARE(program->session().picture(), before);
+    QCOMPARE(program->session().pictureFileName(), bmpPath);
+    QCOMPARE(program->statusText(4), bmpPath);
 }
 
 void OpenPictureTest::unreadablePictureKeepsEverything_data() {
@@ -164,54 +164,55 @@ void OpenPictureTest::unreadablePictureKeepsEverything() {
     file.write(bytes);
     file.close();
 
-    Form1->FileOpen1Accept(bmpPath);
+    program->window().openFile(bmpPath);
     takeTwoPoints();
-    const QImage before = Form1->picture();
+    const QImage before = program->session().picture();
     // Through the error report, as the program shows it.
-    runGuarded([&] { Form1->FileOpen1Accept(path); });
+    runGuarded([&] { program->window().openFile(path); });
     const QStringList shown = program->takeBoxes();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.front().startsWith(message), qPrintable(shown.front()));
-    QCOMPARE(Form1->state().imageFileName, bmpPath);
-    QCOMPARE(Form1->statusText(4), bmpPath);
-    QCOMPARE(Form1->picture(), before);
-    QCOMPARE(Form1->state().pointCount, 2);
-    QVERIFY(CalibrateForm->calibrated());
+    QCOMPARE(program->session().pictureFileName(), bmpPath);
+    QCOMPARE(program->statusText(4), bmpPath);
+    QCOMPARE(program->session().picture(), before);
+    QCOMPARE(program->session().pointCount(), 2);
+    QVERIFY(program->session().isCalibrated());
 }
 
 void OpenPictureTest::keepOrDiscardCalibration_data() {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("yes keeps it") << int(AnswerYes);
-    QTest::newRow("no discards it") << int(AnswerNo);
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes keeps it") << true;
+    QTest::newRow("no discards it") << false;
 }
 
 void OpenPictureTest::keepOrDiscardCalibration() {
-    QFETCH(int, answer);
-    Form1->FileOpen1Accept(bmpPath);
+    QFETCH(bool, answer);
+    program->window().openFile(bmpPath);
     takeTwoPoints();
     program->answers.enqueue(answer);
-    Form1->FileOpen1Accept(jpgPath);
+    program->window().openFile(jpgPath);
     QCOMPARE(program->takeBoxes(),
              QStringList({"Use Current Calibration?: Do you wish to use the current calibration "
                           "on the image you are about to open?"}));
-    QCOMPARE(Form1->state().pointCount, 0);
-    QCOMPARE(Form1->DataGridTable->cell(1, 1), QString());
-    QCOMPARE(Form1->DataGridTable->cell(0, 1), QStringLiteral("1"));
-    const bool kept = answer == AnswerYes;
-    QCOMPARE(CalibrateForm->calibrated(), kept);
-    QCOMPARE(CalibrateForm->CalibrateGrid->cell(3, 2).isEmpty(), !kept);
-    QCOMPARE(CalibrateForm->CalibrateGrid->cell(1, 0), QStringLiteral("Pixel X"));
-    QCOMPARE(Form1->state().calPointCount, kept ? 3 : 0);
-    QCOMPARE(Form1->ThetaLabel->text(), kept ? QStringLiteral("θ = 0") : QStringLiteral("θ = "));
+    QCOMPARE(program->session().pointCount(), 0);
+    QCOMPARE(program->session().dataTable().cell(1, 1), QString());
+    QCOMPARE(program->session().dataTable().cell(0, 1), QStringLiteral("1"));
+    const bool kept = answer;
+    QCOMPARE(program->session().isCalibrated(), kept);
+    QCOMPARE(program->referenceTable().cell(3, 2).isEmpty(), !kept);
+    QCOMPARE(program->referenceTable().cell(1, 0), QStringLiteral("Pixel X"));
+    QCOMPARE(program->session().referencePointCount(), kept ? 3 : 0);
+    QCOMPARE(program->labelText("thetaLabel"),
+             kept ? QStringLiteral("θ = 0") : QStringLiteral("θ = "));
     if (!kept) {
-        QCOMPARE(Form1->statusText(2), QStringLiteral("X Data: "));
-        QCOMPARE(Form1->AxisAngleLabel->text(), QStringLiteral("Axis Angle = "));
+        QCOMPARE(program->statusText(2), QStringLiteral("X Data: "));
+        QCOMPARE(program->labelText("axisAngleLabel"), QStringLiteral("Axis Angle = "));
     }
     // The next point is point 1 either way once calibrated.
     if (!kept)
         program->calibrateAxes();
     program->clickPicture(300, 250);
-    QCOMPARE(Form1->DataGridTable->cell(1, 1), QStringLiteral("5"));
+    QCOMPARE(program->session().dataTable().cell(1, 1), QStringLiteral("5"));
 }
 
 void OpenPictureTest::greyscaleJpegIsEightBit() {
@@ -221,19 +222,19 @@ void OpenPictureTest::greyscaleJpegIsEightBit() {
             grey.setPixel(x, y, qRgb(x % 256, x % 256, x % 256));
     const QString path = dir->filePath(QStringLiteral("grey.jpg"));
     QVERIFY(grey.save(path, "JPEG"));
-    Form1->FileOpen1Accept(path);
-    QCOMPARE(Form1->picture().format(), QImage::Format_Indexed8);
-    QVERIFY(Form1->picture().colorCount() <= 236);
+    program->window().openFile(path);
+    QCOMPARE(program->session().picture().format(), QImage::Format_Indexed8);
+    QVERIFY(program->session().picture().colorCount() <= 236);
 }
 
 void OpenPictureTest::largePictureScrolls() {
     const QString path = dir->filePath(QStringLiteral("large.bmp"));
     writeBitmapPicture(plotPicture(2000, 1500), path);
-    Form1->resize(900, 600);
-    Form1->FileOpen1Accept(path);
-    QCOMPARE(Form1->Image1->size(), QSize(2000, 1500));
-    QVERIFY(Form1->ScrollBox1->verticalScrollBar()->maximum() > 0);
-    QVERIFY(Form1->ScrollBox1->horizontalScrollBar()->maximum() > 0);
+    program->window().resize(900, 600);
+    program->window().openFile(path);
+    QCOMPARE(program->pictureView()->size(), QSize(2000, 1500));
+    QVERIFY(program->find<QScrollArea>("pictureScrollArea")->verticalScrollBar()->maximum() > 0);
+    QVERIFY(program->find<QScrollArea>("pictureScrollArea")->horizontalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(OpenPictureTest)

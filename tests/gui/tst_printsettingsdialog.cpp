@@ -1,6 +1,6 @@
 #include "core/DataTable.h"
-#include "core/UserError.h"
 #include "core/TextTable.h"
+#include "core/UserError.h"
 #include "printing/ui/PrintSettingsDialog.h"
 
 #include <QApplication>

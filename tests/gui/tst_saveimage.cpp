@@ -1,7 +1,7 @@
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegEncoder.h"
-#include "widgets/ErrorReport.h"
 #include "support/ProgramFixture.h"
+#include "widgets/ErrorReport.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -69,7 +69,7 @@ private:
             writeBitmapPicture(picture, path);
         else
             QVERIFY(picture.save(path, "JPEG", 95));
-        Form1->FileOpen1Accept(path);
+        program->window().openFile(path);
         program->calibrateAxes();
         program->clickPicture(300, 250);
         program->takeBoxes();
@@ -80,7 +80,7 @@ private:
 
 void SaveImageTest::refusedWithoutPicture() {
     const QString path = dir->filePath(QStringLiteral("none.bmp"));
-    Form1->ImageFileSaveAsAccept(path, 1);
+    program->window().savePictureAs(path, 1);
     QCOMPARE(program->takeBoxes(), QStringList({"Error: No image is currently open to save."}));
     QVERIFY(!QFile::exists(path));
 }
@@ -105,7 +105,7 @@ void SaveImageTest::bitDepthPerSource() {
             picture.setPixelColor(x, y, QColor(150 + x % 100, 150 + y % 100, 220));
     openMarked(picture.convertToFormat(QImage::Format(format)), source);
     const QString saved = dir->filePath(QStringLiteral("saved.bmp"));
-    Form1->ImageFileSaveAsAccept(saved, 1);
+    program->window().savePictureAs(saved, 1);
     QCOMPARE(bmpBitCount(fileBytes(saved)), bits);
     const QImage back(saved);
     QCOMPARE(back.size(), QSize(600, 500));
@@ -131,7 +131,7 @@ void SaveImageTest::namesAndTypes() {
     QImage picture(600, 500, QImage::Format_RGB888);
     picture.fill(Qt::white);
     openMarked(picture, QStringLiteral("plot.bmp"));
-    Form1->ImageFileSaveAsAccept(dir->filePath(typed), type);
+    program->window().savePictureAs(dir->filePath(typed), type);
     QImageReader reader(dir->filePath(written));
     reader.setDecideFormatFromContent(true);
     QCOMPARE(reader.format(), format);
@@ -141,9 +141,9 @@ void SaveImageTest::savedJpegIsBaselineColourWithMarkers() {
     QImage grey(600, 500, QImage::Format_Grayscale8);
     grey.fill(200);
     openMarked(grey, QStringLiteral("grey.jpg"));
-    QCOMPARE(Form1->picture().format(), QImage::Format_Indexed8);
+    QCOMPARE(program->session().picture().format(), QImage::Format_Indexed8);
     const QString saved = dir->filePath(QStringLiteral("saved.jpg"));
-    Form1->ImageFileSaveAsAccept(saved, 2);
+    program->window().savePictureAs(saved, 2);
     const JpegFacts facts = jpegFacts(fileBytes(saved));
     QVERIFY(facts.baseline);
     QVERIFY(!facts.progressive);

@@ -26,35 +26,35 @@ private:
 };
 
 void StartupTest::windowsAndStartState() {
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Kurvex"));
-    QVERIFY(ZoomForm->isVisible());
-    QCOMPARE(ZoomForm->windowTitle(), QStringLiteral("Zoom 2X"));
-    QVERIFY(ZoomForm->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(!CalibrateForm->isVisible());
-    QVERIFY(!AboutBox->isVisible());
-    QVERIFY(!CalibrateForm->calibrated());
+    QCOMPARE(program->window().windowTitle(), QStringLiteral("Kurvex"));
+    QVERIFY(program->zoomWindow()->isVisible());
+    QCOMPARE(program->zoomWindow()->windowTitle(), QStringLiteral("Zoom 2X"));
+    QVERIFY(program->zoomWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!program->calibrationDialog()->isVisible());
+    QVERIFY(!program->find<QDialog>("aboutDialog")->isVisible());
+    QVERIFY(!program->session().isCalibrated());
 
-    const MainWindowState& s = Form1->state();
-    QCOMPARE(s.imageFileName, QStringLiteral("Untitled"));
-    QCOMPARE(s.magnification, 2.0);
-    QCOMPARE(s.pointCount, 0);
-    QCOMPARE(s.stripOffset, 0);
-    QCOMPARE(s.markerColor, 0u);
+    const Session& s = program->session();
+    QCOMPARE(s.pictureFileName(), QStringLiteral("Untitled"));
+    QCOMPARE(program->find<ZoomWindow>("zoomWindow")->magnification(), 2.0);
+    QCOMPARE(s.pointCount(), 0);
+    QCOMPARE(s.pointPositions().size(), 0);
+    QCOMPARE(s.markerColor(), QColor(Qt::black));
 
     const QStringList startTexts = {
         "X Pixel: ", "Y Pixel: ", "X Data:", "Y Data :", "Untitled.bmp"};
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(Form1->statusText(i), startTexts[i]);
-    QCOMPARE(Form1->ThetaLabel->text(), QStringLiteral("θ = "));
-    QCOMPARE(Form1->AxisAngleLabel->text(), QStringLiteral("Axis Angle = "));
-    QCOMPARE(Form1->Image1->size(), QSize(481, 401));
-    QCOMPARE(Form1->Image1->cursor().shape(), Qt::CrossCursor);
-    QCOMPARE(Form1->Image2.size(), QSize(153, 145));
-    QCOMPARE(Form1->Image2.pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(program->statusText(i), startTexts[i]);
+    QCOMPARE(program->labelText("thetaLabel"), QStringLiteral("θ = "));
+    QCOMPARE(program->labelText("axisAngleLabel"), QStringLiteral("Axis Angle = "));
+    QCOMPARE(program->pictureView()->size(), QSize(481, 401));
+    QCOMPARE(program->pictureView()->cursor().shape(), Qt::CrossCursor);
+    QCOMPARE(missingPicturePlaceholder().size(), QSize(153, 145));
+    QCOMPARE(missingPicturePlaceholder().pixelColor(2, 2), QColor(Qt::white));
 }
 
 void StartupTest::dataTableAsCreated() {
-    const TextTable& t = *Form1->DataGridTable;
+    const TextTable& t = program->session().dataTable();
     QCOMPARE(t.colCount(), 3);
     QCOMPARE(t.rowCount(), 101);
     QCOMPARE(t.cell(1, 0), QStringLiteral("X"));
@@ -67,7 +67,7 @@ void StartupTest::dataTableAsCreated() {
     QCOMPARE(t.colWidth(0), 50);
     QCOMPARE(t.colWidth(1), 70);
     // The view shows the numbers and headers as fixed headers and lets no one type.
-    TableView* view = Form1->DataGrid;
+    TableView* view = program->dataView();
     QCOMPARE(view->model()->headerData(99, Qt::Vertical).toString(), QStringLiteral("100"));
     QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("X"));
     QCOMPARE(view->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -81,59 +81,59 @@ void StartupTest::commands_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("open") << "FileOpen1"
+    QTest::newRow("open") << "file_open"
                           << "&Open File"
                           << "Ctrl+O"
                           << "Open";
-    QTest::newRow("save calibration") << "CalibrateSaveAs"
+    QTest::newRow("save calibration") << "file_save_calibration"
                                       << "Save Calibration &As..."
                                       << ""
                                       << "Save Calibration";
-    QTest::newRow("ascii") << "FileSaveAsASCII"
+    QTest::newRow("ascii") << "file_export_text"
                            << "Save &As..."
                            << ""
                            << "Export Data  To ASCII File";
-    QTest::newRow("excel") << "FileSaveAsExcel"
+    QTest::newRow("excel") << "file_export_xlsx"
                            << "&Excel"
                            << ""
                            << "Export Data To Excel File";
-    QTest::newRow("word") << "FileSaveAsWord"
+    QTest::newRow("word") << "file_export_docx"
                           << "&Word"
                           << ""
                           << "Export Data To Word File";
-    QTest::newRow("print data") << "filePrint"
+    QTest::newRow("print data") << "file_print_table"
                                 << "&Print Data"
                                 << "Ctrl+P"
                                 << "Print Data";
-    QTest::newRow("cut") << "editCut"
+    QTest::newRow("cut") << "edit_cut"
                          << "&Cut Selection"
                          << "Ctrl+X"
                          << "Cut Data";
-    QTest::newRow("copy") << "editCopy"
+    QTest::newRow("copy") << "edit_copy"
                           << "&Copy Selection"
                           << "Ctrl+C"
                           << "Copy Data";
-    QTest::newRow("paste") << "editPaste"
+    QTest::newRow("paste") << "edit_paste"
                            << "&Paste Selection"
                            << "Ctrl+V"
                            << "Paste Data";
-    QTest::newRow("delete") << "editDelete"
+    QTest::newRow("delete") << "edit_delete"
                             << "&Delete Selection"
                             << ""
                             << "Delete Selected Data";
-    QTest::newRow("clear") << "EditClearDataAction"
+    QTest::newRow("clear") << "edit_clear_points"
                            << "&Clear Data Table"
                            << "Shift+Del"
                            << "Remove all data points currently in the data table.";
-    QTest::newRow("calibrate") << "toolsCalibrate"
+    QTest::newRow("calibrate") << "tools_calibrate"
                                << "&Calibrate Plot"
                                << "Ctrl+K"
                                << "Calibrate Plot";
-    QTest::newRow("print image") << "printImageAction"
+    QTest::newRow("print image") << "file_print_picture"
                                  << "Print Image"
                                  << ""
                                  << "Print the image.";
-    QTest::newRow("exit") << "FileExit1"
+    QTest::newRow("exit") << "file_exit"
                           << "E&xit"
                           << ""
                           << "";
@@ -144,7 +144,7 @@ void StartupTest::commands() {
     QFETCH(QString, caption);
     QFETCH(QString, shortcut);
     QFETCH(QString, tooltip);
-    auto* action = Form1->findChild<QAction*>(name);
+    auto* action = program->action(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut().toString(), shortcut);
@@ -154,36 +154,42 @@ void StartupTest::commands() {
 
 void StartupTest::menusAndCheckMarks() {
     QStringList menus;
-    for (QAction* menu : Form1->menuBar()->actions())
+    for (QAction* menu : program->window().menuBar()->actions())
         menus << menu->text();
     QCOMPARE(menus, QStringList({"&File", "&Edit", "&Tools", "Options", "&Help"}));
-    QCOMPARE(Form1->ASCII1->text(), QStringLiteral("&ASCII"));
-    QCOMPARE(Form1->AdvancedPrintSetup1->text(), QStringLiteral("&Grid Print Setup"));
+    QCOMPARE(program->action("file_export_text_item")->text(), QStringLiteral("&ASCII"));
+    QCOMPARE(program->action("file_print_settings_item")->text(),
+             QStringLiteral("&Grid Print Setup"));
 
-    for (QAction* checked : {Form1->Linear1, Form1->Mag2X, Form1->pop2X, Form1->CHW1,
-                             Form1->popCHW1, Form1->UsePointMarkers, Form1->ViewZoom1})
+    for (QAction* checked :
+         {program->action("options_plot_type_linear"), program->action("view_magnification_2"),
+          program->action("view_magnification_2"), program->action("view_crosshair_width_1"),
+          program->action("view_crosshair_width_1"), program->action("options_use_markers"),
+          program->action("tools_zoom_window")})
         QVERIFY2(checked->isChecked(), qPrintable(checked->objectName()));
-    for (QAction* unchecked : {Form1->SemiLog1, Form1->LogLog1, Form1->Mag16X, Form1->pop4X,
-                               Form1->CHW4, Form1->popCHW2})
+    for (QAction* unchecked :
+         {program->action("options_plot_type_semilog"), program->action("options_plot_type_loglog"),
+          program->action("view_magnification_16"), program->action("view_magnification_4"),
+          program->action("view_crosshair_width_4"), program->action("view_crosshair_width_2")})
         QVERIFY2(!unchecked->isChecked(), qPrintable(unchecked->objectName()));
 
     // Radio items of one submenu exclude each other.
-    Form1->LogLog1->trigger();
-    QVERIFY(Form1->LogLog1->isChecked());
-    QVERIFY(!Form1->Linear1->isChecked());
-    QCOMPARE(Form1->plotType(), PlotType::LogLog);
+    program->action("options_plot_type_loglog")->trigger();
+    QVERIFY(program->action("options_plot_type_loglog")->isChecked());
+    QVERIFY(!program->action("options_plot_type_linear")->isChecked());
+    QCOMPARE(program->session().plotType(), PlotType::LogLog);
 
     QStringList popup;
-    for (QAction* item : Form1->GridPopupMenu->actions())
+    for (QAction* item : program->find<QMenu>("tableMenu")->actions())
         popup << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(popup, QStringList({"&Copy Selection", "&Cut Selection", "&Paste Selection",
                                  "&Delete Selection", "-", "Print Selected &Rows"}));
 }
 
 void StartupTest::exitEndsAtOnce() {
-    Form1->DataGridTable->setCell(1, 1, QStringLiteral("1.5"));
-    Form1->FileExit1->trigger();
-    QVERIFY(!Form1->isVisible());
+    program->session().dataTable().setCell(1, 1, QStringLiteral("1.5"));
+    program->action("file_exit")->trigger();
+    QVERIFY(!program->window().isVisible());
     QVERIFY(program->takeBoxes().isEmpty());
 }
 

@@ -1,6 +1,6 @@
 #include "io/export/ClipboardText.h"
-#include "widgets/ErrorReport.h"
 #include "support/ProgramFixture.h"
+#include "widgets/ErrorReport.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -34,7 +34,7 @@ private slots:
     void failedExportKeepsOldFile();
 
 private:
-    TextTable& table() { return *Form1->DataGridTable; }
+    TextTable& table() { return program->session().dataTable(); }
     std::unique_ptr<ProgramFixture> program;
     std::unique_ptr<QTemporaryDir> dir;
 };
@@ -50,59 +50,59 @@ void TableCommandsTest::copyTexts_data() {
 void TableCommandsTest::copyTexts() {
     QFETCH(QRect, cells);
     QFETCH(QString, text);
-    Form1->DataGrid->selectCells(cells);
-    Form1->editCopy->trigger();
+    program->dataView()->selectCells(cells);
+    program->action("edit_copy")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
 }
 
 void TableCommandsTest::pasteBackChangesNothing() {
-    Form1->DataGrid->selectCells(QRect(1, 1, 2, 5));
-    Form1->editCopy->trigger();
+    program->dataView()->selectCells(QRect(1, 1, 2, 5));
+    program->action("edit_copy")->trigger();
     const QString before = clipboardTextOf(table(), QRect(0, 0, 3, 101));
-    Form1->editPaste->trigger();
+    program->action("edit_paste")->trigger();
     QCOMPARE(clipboardTextOf(table(), QRect(0, 0, 3, 101)), before);
 }
 
 void TableCommandsTest::pasteAtRow100GrowsTable() {
     QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\r\n"));
-    Form1->DataGrid->selectCells(QRect(1, 100, 1, 1));
-    Form1->editPaste->trigger();
+    program->dataView()->selectCells(QRect(1, 100, 1, 1));
+    program->action("edit_paste")->trigger();
     QCOMPARE(table().rowCount(), 102);
     QCOMPARE(table().cell(2, 101), QStringLiteral("d"));
     QCOMPARE(table().cell(0, 101), QString());
-    QCOMPARE(Form1->DataGrid->model()->rowCount(), 101);
+    QCOMPARE(program->dataView()->model()->rowCount(), 101);
     // A three-field line adds a column.
     QGuiApplication::clipboard()->setText(QStringLiteral("x\ty\tz"));
-    Form1->DataGrid->selectCells(QRect(1, 7, 1, 1));
-    Form1->editPaste->trigger();
+    program->dataView()->selectCells(QRect(1, 7, 1, 1));
+    program->action("edit_paste")->trigger();
     QCOMPARE(table().colCount(), 4);
     QCOMPARE(table().cell(3, 7), QStringLiteral("z"));
     QCOMPARE(table().cell(3, 0), QString());
 }
 
 void TableCommandsTest::commandsLeavePointBookkeeping() {
-    Form1->DataGrid->selectCells(QRect(1, 1, 2, 5));
-    Form1->editDelete->trigger();
+    program->dataView()->selectCells(QRect(1, 1, 2, 5));
+    program->action("edit_delete")->trigger();
     QCOMPARE(table().cell(1, 3), QString());
-    QCOMPARE(Form1->state().pointCount, 5);
+    QCOMPARE(program->session().pointCount(), 5);
     program->clickPicture(300, 250);
     QCOMPARE(table().cell(1, 6), QStringLiteral("5"));
 
-    Form1->DataGrid->selectCells(QRect(1, 6, 2, 1));
-    Form1->editCut->trigger();
+    program->dataView()->selectCells(QRect(1, 6, 2, 1));
+    program->action("edit_cut")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5\t2.5"));
     QCOMPARE(table().cell(1, 6), QString());
-    QCOMPARE(Form1->state().pointCount, 6);
+    QCOMPARE(program->session().pointCount(), 6);
     // Undo empties row pointCount whatever it holds.
     table().setCell(1, 6, QStringLiteral("pasted"));
     program->clickPicture(0, 0, Qt::RightButton);
     QCOMPARE(table().cell(1, 6), QString());
-    QCOMPARE(Form1->state().pointCount, 5);
+    QCOMPARE(program->session().pointCount(), 5);
 }
 
 void TableCommandsTest::exportsThroughCommands() {
     const QString ascii = dir->filePath(QStringLiteral("points.txt"));
-    Form1->FileSaveAsASCIIAccept(ascii);
+    program->window().exportText(ascii);
     QFile file(ascii);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -111,17 +111,17 @@ void TableCommandsTest::exportsThroughCommands() {
     QCOMPARE(lines[1], QByteArray(" 1  1 0 \r"));
 
     const QString xlsx = dir->filePath(QStringLiteral("points.xlsx"));
-    Form1->FileSaveAsExcelAccept(xlsx);
+    program->window().exportXlsx(xlsx);
     QVERIFY(QFile(xlsx).size() > 0);
     const QString docx = dir->filePath(QStringLiteral("points.docx"));
-    Form1->FileSaveAsWordAccept(docx);
+    program->window().exportDocx(docx);
     QVERIFY(QFile(docx).size() > 0);
     QVERIFY(program->takeBoxes().isEmpty());
 }
 
 void TableCommandsTest::failedExportKeepsOldFile() {
     const QString missingFolder = dir->filePath(QStringLiteral("no-such-folder/points.txt"));
-    runGuarded([&] { Form1->FileSaveAsASCIIAccept(missingFolder); });
+    runGuarded([&] { program->window().exportText(missingFolder); });
     QCOMPARE(program->takeBoxes(),
              QStringList({"Kurvex: Cannot Create file " + missingFolder + "."}));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);

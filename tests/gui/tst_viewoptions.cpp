@@ -1,6 +1,6 @@
+#include "support/ProgramFixture.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/HelpWindow.h"
-#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -49,14 +49,15 @@ void ViewOptionsTest::magnificationFromEitherMenu_data() {
     QTest::addColumn<double>("factor");
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("popItem");
-    QTest::newRow("4X from the menu") << "Mag4X" << 4.0 << "Mag4X"
-                                      << "pop4X";
-    QTest::newRow("8X from the zoom pop-up") << "pop8X" << 8.0 << "Mag8X"
-                                             << "pop8X";
-    QTest::newRow("16X from the menu") << "Mag16X" << 16.0 << "Mag16X"
-                                       << "pop16X";
-    QTest::newRow("2X again") << "pop2X" << 2.0 << "Mag2X"
-                              << "pop2X";
+    QTest::newRow("4X from the menu") << "view_magnification_4" << 4.0 << "view_magnification_4"
+                                      << "view_magnification_4";
+    QTest::newRow("8X from the zoom pop-up")
+        << "view_magnification_8" << 8.0 << "view_magnification_8"
+        << "view_magnification_8";
+    QTest::newRow("16X from the menu") << "view_magnification_16" << 16.0 << "view_magnification_16"
+                                       << "view_magnification_16";
+    QTest::newRow("2X again") << "view_magnification_2" << 2.0 << "view_magnification_2"
+                              << "view_magnification_2";
 }
 
 void ViewOptionsTest::magnificationFromEitherMenu() {
@@ -64,15 +65,16 @@ void ViewOptionsTest::magnificationFromEitherMenu() {
     QFETCH(double, factor);
     QFETCH(QString, menuItem);
     QFETCH(QString, popItem);
-    ZoomForm->hide();
-    Form1->findChild<QAction*>(item)->trigger();
-    QCOMPARE(Form1->state().magnification, factor);
-    QVERIFY(Form1->findChild<QAction*>(menuItem)->isChecked());
-    QVERIFY(Form1->findChild<QAction*>(popItem)->isChecked());
-    QCOMPARE(ZoomForm->windowTitle(), QStringLiteral("Zoom %1X").arg(int(factor)));
+    program->zoomWindow()->hide();
+    program->action(item)->trigger();
+    QCOMPARE(program->find<ZoomWindow>("zoomWindow")->magnification(), factor);
+    QVERIFY(program->action(menuItem)->isChecked());
+    QVERIFY(program->action(popItem)->isChecked());
+    QCOMPARE(program->zoomWindow()->windowTitle(), QStringLiteral("Zoom %1X").arg(int(factor)));
     int checkedInMenu = 0;
-    for (const char* name : {"Mag2X", "Mag4X", "Mag8X", "Mag16X"})
-        checkedInMenu += Form1->findChild<QAction*>(name)->isChecked();
+    for (const char* name : {"view_magnification_2", "view_magnification_4", "view_magnification_8",
+                             "view_magnification_16"})
+        checkedInMenu += program->action(name)->isChecked();
     QCOMPARE(checkedInMenu, 1);
 }
 
@@ -81,12 +83,12 @@ void ViewOptionsTest::crossHairWidthFromEitherMenu_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("popItem");
-    QTest::newRow("2 from the menu") << "CHW2" << 2 << "CHW2"
-                                     << "popCHW2";
-    QTest::newRow("3 from the pop-up") << "popCHW3" << 3 << "CHW3"
-                                       << "popCHW3";
-    QTest::newRow("4 from the menu") << "CHW4" << 4 << "CHW4"
-                                     << "popCHW4";
+    QTest::newRow("2 from the menu") << "view_crosshair_width_2" << 2 << "view_crosshair_width_2"
+                                     << "view_crosshair_width_2";
+    QTest::newRow("3 from the pop-up") << "view_crosshair_width_3" << 3 << "view_crosshair_width_3"
+                                       << "view_crosshair_width_3";
+    QTest::newRow("4 from the menu") << "view_crosshair_width_4" << 4 << "view_crosshair_width_4"
+                                     << "view_crosshair_width_4";
 }
 
 void ViewOptionsTest::crossHairWidthFromEitherMenu() {
@@ -94,73 +96,72 @@ void ViewOptionsTest::crossHairWidthFromEitherMenu() {
     QFETCH(int, width);
     QFETCH(QString, menuItem);
     QFETCH(QString, popItem);
-    Form1->findChild<QAction*>(item)->trigger();
-    QCOMPARE(ZoomForm->pen().width(), width);
-    QVERIFY(Form1->findChild<QAction*>(menuItem)->isChecked());
-    QVERIFY(Form1->findChild<QAction*>(popItem)->isChecked());
-    QVERIFY(!Form1->CHW1->isChecked());
-    QVERIFY(!Form1->popCHW1->isChecked());
+    program->action(item)->trigger();
+    QCOMPARE(program->find<ZoomWindow>("zoomWindow")->crosshairPen().width(), width);
+    QVERIFY(program->action(menuItem)->isChecked());
+    QVERIFY(program->action(popItem)->isChecked());
+    QVERIFY(!program->action("view_crosshair_width_1")->isChecked());
+    QVERIFY(!program->action("view_crosshair_width_1")->isChecked());
 }
 
 void ViewOptionsTest::colourDialogs() {
     QColor shown;
     answerColorDialog(QColor(0, 128, 255), true, &shown);
-    Form1->CrossHairColor1->trigger();
+    program->action("options_crosshair_color")->trigger();
     QCOMPARE(shown, QColor(Qt::black));
-    QCOMPARE(Form1->state().crossHairColor, 0xFF8000u);
-    QCOMPARE(ZoomForm->pen().color(), QColor(0, 128, 255));
+    QCOMPARE(program->find<ZoomWindow>("zoomWindow")->crosshairPen().color(), QColor(0, 128, 255));
 
     // The marker colour dialog opens with the colour chosen last.
     answerColorDialog(QColor(255, 0, 0), true, &shown);
-    Form1->pickPointColor->trigger();
+    program->action("options_marker_color")->trigger();
     QCOMPARE(shown, QColor(0, 128, 255));
-    QCOMPARE(Form1->state().markerColor, 0x0000FFu);
+    QCOMPARE(program->session().markerColor(), QColor(255, 0, 0));
 
     QImage picture(600, 500, QImage::Format_RGB888);
     picture.fill(Qt::white);
     program->placePicture(picture);
     program->calibrateAxes();
     program->clickPicture(300, 250);
-    QCOMPARE(Form1->picture().pixelColor(296, 250), QColor(255, 0, 0));
+    QCOMPARE(program->session().picture().pixelColor(296, 250), QColor(255, 0, 0));
 }
 
 void ViewOptionsTest::colourDialogCancelledChangesNothing() {
     answerColorDialog(QColor(10, 200, 30), false);
-    Form1->CrossHairColor1->trigger();
+    program->action("options_crosshair_color")->trigger();
     answerColorDialog(QColor(10, 200, 30), false);
-    Form1->pickPointColor->trigger();
-    QCOMPARE(Form1->state().crossHairColor, 0u);
-    QCOMPARE(Form1->state().markerColor, 0u);
-    QCOMPARE(ZoomForm->pen().color(), QColor(255, 0, 0));
+    program->action("options_marker_color")->trigger();
+    QCOMPARE(program->session().markerColor(), QColor(Qt::black));
+    QCOMPARE(program->find<ZoomWindow>("zoomWindow")->crosshairPen().color(), QColor(255, 0, 0));
 }
 
 void ViewOptionsTest::aboutBox() {
-    QTimer::singleShot(0, [] {
-        QVERIFY(AboutBox->isVisible());
-        QCOMPARE(AboutBox->windowTitle(), QStringLiteral("About"));
-        QCOMPARE(AboutBox->ProductName->text(), QStringLiteral("Kurvex"));
-        QCOMPARE(AboutBox->Version->text(), QStringLiteral("Version 1.3"));
-        QTest::keyClick(AboutBox, Qt::Key_Return);
+    QTimer::singleShot(0, [this] {
+        QVERIFY(program->find<QDialog>("aboutDialog")->isVisible());
+        QCOMPARE(program->find<QDialog>("aboutDialog")->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(program->find<QLabel>("productName")->text(), QStringLiteral("Kurvex"));
+        QCOMPARE(program->find<QLabel>("version")->text(), QStringLiteral("Version 1.3"));
+        QTest::keyClick(program->find<QDialog>("aboutDialog"), Qt::Key_Return);
     });
-    Form1->About1->trigger();
-    QVERIFY(!AboutBox->isVisible());
+    program->action("help_about")->trigger();
+    QVERIFY(!program->find<QDialog>("aboutDialog")->isVisible());
 }
 
 void ViewOptionsTest::helpContents() {
-    QVERIFY(Form1->HelpContents1->isEnabled());
-    Form1->helpFile =
-        QStringLiteral(KURVEX_SOURCE_DIR) + QStringLiteral("/resources/kurvex_help.html");
-    Form1->HelpContents1->trigger();
+    QVERIFY(program->action("help_contents")->isEnabled());
+    program->window().setManualPath(QStringLiteral(KURVEX_SOURCE_DIR) +
+                                    QStringLiteral("/resources/kurvex_help.html"));
+    program->action("help_contents")->trigger();
     QVERIFY(program->takeBoxes().isEmpty());
-    QVERIFY(Form1->helpWindow->isVisible());
-    QVERIFY(Form1->helpWindow->browser()->toPlainText().contains(QStringLiteral("Kurvex")));
-    Form1->FileExit1->trigger();
-    QVERIFY(!Form1->helpWindow->isVisible());
+    auto* help = program->find<HelpWindow>("helpWindow");
+    QVERIFY(help->isVisible());
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Kurvex")));
+    program->action("file_exit")->trigger();
+    QVERIFY(!help->isVisible());
 
     program.reset();
     program = std::make_unique<ProgramFixture>();
-    Form1->helpFile = QStringLiteral("/nowhere/kurvex_help.html");
-    Form1->HelpContents1->trigger();
+    program->window().setManualPath(QStringLiteral("/nowhere/kurvex_help.html"));
+    program->action("help_contents")->trigger();
     const QStringList boxes = program->takeBoxes();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.front().contains(QStringLiteral("/nowhere/kurvex_help.html was not found")));

@@ -17,7 +17,7 @@ expect() {
     fi
 }
 expect bin/kurvex
-expect bin/kurvex_help.html
+expect share/kurvex/kurvex_help.html
 expect share/applications/kurvex.desktop
 expect share/icons/hicolor/48x48/apps/kurvex.png
 expect share/kurvex/samples/sample-plot.jpg

@@ -1,0 +1,101 @@
+#include "app/CalibrationDialog.h"
+
+#include "core/Session.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/Icons.h"
+#include "widgets/TableView.h"
+#include "widgets/UserMessages.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_session(session) {
+    setObjectName(QStringLiteral("calibrationDialog"));
+    setWindowTitle(tr("Calibrate Plot"));
+    setWindowIcon(commandIcon(ImageCalibrate));
+    QFont windowFont = font();
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    move(529, 23);
+
+    m_table = new TableView(session.referenceTable(), true, this);
+    m_table->setObjectName(QStringLiteral("referenceTable"));
+    m_table->setFixedSize(353, 105);
+    QFont tableFont(QStringLiteral("Tahoma"));
+    tableFont.setPixelSize(11);
+    m_table->setFont(tableFont);
+
+    m_calibrateButton = new QPushButton(tr("Calibrate"), this);
+    m_calibrateButton->setObjectName(QStringLiteral("calibrateButton"));
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_resetButton = new QPushButton(tr("Reset"), this);
+    m_resetButton->setObjectName(QStringLiteral("resetButton"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(30);
+    buttons->addStretch();
+    for (QPushButton* button : {m_calibrateButton, m_cancelButton, m_resetButton}) {
+        button->setFixedSize(75, 25);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 8, 13, 13);
+    layout->setSpacing(7);
+    layout->addWidget(m_table);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(m_table, m_calibrateButton);
+    setTabOrder(m_calibrateButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_resetButton);
+
+    // Escape closes the dialog as its close box does: it hides and keeps the edits.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    connect(m_calibrateButton, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { applyCalibration(); }); });
+    connect(m_cancelButton, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { cancelEdits(); }); });
+    connect(m_resetButton, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { resetPoints(); }); });
+}
+
+void CalibrationDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Only a change from hidden to visible remembers the table, not a window system re-show.
+    if (!event->spontaneous())
+        m_session.beginReferenceEdit();
+}
+
+void CalibrationDialog::editDataOf(int row) {
+    if (row > 0)
+        m_table->selectCell(DataXColumn, row);
+    activateWindow();
+    raise();
+    m_table->setFocus();
+}
+
+void CalibrationDialog::applyCalibration() {
+    const SolveOutcome outcome = m_session.solve();
+    if (!outcome.solved) {
+        UserMessages::warning(outcome.refusal.text, outcome.refusal.caption);
+        return;
+    }
+    hide();
+}
+
+void CalibrationDialog::cancelEdits() {
+    m_session.cancelReferenceEdit();
+    hide();
+}
+
+void CalibrationDialog::resetPoints() {
+    m_session.resetReferencePoints();
+}

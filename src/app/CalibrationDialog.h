@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class Session;
+class TableView;
+
+// The calibration dialog: a modeless tool window that stays on top, showing the session's
+// reference table for editing. While it is open, clicks on the picture pick reference points.
+class CalibrationDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalibrationDialog(Session& session, QWidget* parent = nullptr);
+
+    // Brings the dialog forward with the Data X cell of a reference row selected for typing.
+    void editDataOf(int row);
+
+public slots:
+    void applyCalibration();
+    void cancelEdits();
+    void resetPoints();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Session& m_session;
+    TableView* m_table;
+    QPushButton* m_calibrateButton;
+    QPushButton* m_cancelButton;
+    QPushButton* m_resetButton;
+};

@@ -1,0 +1,160 @@
+// The main window's creation, layout, status bar and the updates it takes from the session.
+#include "app/MainWindow.h"
+
+#include "app/AboutDialog.h"
+#include "app/CalibrationDialog.h"
+#include "app/ZoomWindow.h"
+#include "core/Session.h"
+#include "widgets/DialogStacking.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/HelpWindow.h"
+#include "widgets/Icons.h"
+#include "widgets/PictureView.h"
+#include "widgets/TableView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QStatusBar>
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), m_session(std::make_unique<Session>()) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(tr("Kurvex"));
+    setWindowIcon(applicationIcon());
+    QFont windowFont = font();
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    resize(910, 627);
+    move(292, 140);
+
+    m_calibrationDialog = new CalibrationDialog(*m_session, this);
+    m_zoomWindow = new ZoomWindow(*m_session, this);
+    m_aboutDialog = new AboutDialog(this);
+    m_colorDialog = new QColorDialog(Qt::black, this);
+    m_colorDialog->setObjectName(QStringLiteral("colorDialog"));
+    m_colorDialog->setOption(QColorDialog::DontUseNativeDialog);
+    keepAboveToolWindows(*m_colorDialog);
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createCentralArea();
+    createStatusBar();
+    connectSession();
+
+    // The manual is installed in the program's data folder; a build tree has it beside the
+    // program.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    m_helpFile = QDir(programDir).filePath(QStringLiteral("../share/kurvex/kurvex_help.html"));
+    if (!QFileInfo::exists(m_helpFile))
+        m_helpFile = QDir(programDir).filePath(QStringLiteral("kurvex_help.html"));
+
+    m_zoomWindow->show();
+}
+
+MainWindow::~MainWindow() {
+    // The windows that show the session go before it does.
+    delete m_calibrationDialog;
+    delete m_zoomWindow;
+    delete takeCentralWidget();
+}
+
+void MainWindow::createCentralArea() {
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_dataView = new TableView(m_session->dataTable(), false, central);
+    m_dataView->setObjectName(QStringLiteral("dataTable"));
+    m_dataView->setFixedWidth(217);
+    QFont tableFont(QStringLiteral("Tahoma"));
+    tableFont.setPixelSize(11);
+    m_dataView->setFont(tableFont);
+    m_dataView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_dataView, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        m_tableMenu->popup(m_dataView->viewport()->mapToGlobal(pos));
+    });
+    layout->addWidget(m_dataView);
+
+    m_scrollArea = new QScrollArea(central);
+    m_scrollArea->setObjectName(QStringLiteral("pictureScrollArea"));
+    m_scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pictureView = new PictureView(*m_session);
+    m_pictureView->setObjectName(QStringLiteral("pictureView"));
+    m_scrollArea->setWidget(m_pictureView);
+    layout->addWidget(m_scrollArea, 1);
+    setCentralWidget(central);
+}
+
+void MainWindow::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setFixedHeight(21);
+    bar->setSizeGripEnabled(true);
+    const QString startTexts[5] = {tr("X Pixel: "), tr("Y Pixel: "), tr("X Data:"), tr("Y Data :"),
+                                   Session::kMissingPictureName};
+    for (int i = 0; i < 5; ++i) {
+        auto* panel = new QLabel(startTexts[i]);
+        panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // Panels of a fixed size change their text without a layout pass of the status bar.
+        if (i < FileNamePanel) {
+            panel->setFixedSize(100, 17);
+            bar->addWidget(panel);
+        } else {
+            panel->setMinimumWidth(50);
+            bar->addWidget(panel, 1);
+        }
+        m_statusPanels[i] = panel;
+    }
+}
+
+void MainWindow::connectSession() {
+    connect(m_session.get(), &Session::calibrationChanged, this, &MainWindow::showCalibrationState);
+    connect(m_zoomWindow, &ZoomWindow::closed, this,
+            [this] { action("tools_zoom_window")->setChecked(false); });
+    connect(m_pictureView, &PictureView::pressed, this,
+            [this](Qt::MouseButton button, QPointF position) {
+                runGuarded([=] { onPicturePressed(button, position); });
+            });
+    connect(m_pictureView, &PictureView::moved, this,
+            [this](QPointF position) { runGuarded([=] { onPictureMoved(position); }); });
+}
+
+void MainWindow::showCalibrationState() {
+    m_thetaLabel->setText(m_session->thetaText());
+    m_axisAngleLabel->setText(m_session->axisAngleText());
+    if (!m_session->isCalibrated()) {
+        setStatusText(DataXPanel, tr("X Data: "));
+        setStatusText(DataYPanel, tr("Y Data: "));
+    }
+}
+
+QString MainWindow::statusText(StatusPanel panel) const {
+    return m_statusPanels[panel]->text();
+}
+
+void MainWindow::setStatusText(StatusPanel panel, const QString& text) {
+    m_statusPanels[panel]->setText(text);
+}
+
+void MainWindow::finishOpen() {
+    setStatusText(FileNamePanel, m_session->pictureFileName());
+    m_zoomWindow->refresh();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window by any means ends the program at once, without a question.
+    event->accept();
+    QApplication::quit();
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "printing/TablePrintSettings.h"
+#include "widgets/FileCommandDialog.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class CalibrationDialog;
+class HelpWindow;
+class PictureView;
+class QActionGroup;
+class QColorDialog;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QScrollArea;
+class Session;
+class TableView;
+class ZoomWindow;
+class AboutDialog;
+
+// The main window: the picture, the data table, the commands and the status bar, over the one
+// session it owns. Its slots are split over files by menu (MainWindow_File.cpp, _Edit, _View,
+// _Digitize, _Print) and the actions are made in MainWindow_Actions.cpp.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The status panels, left to right.
+    enum StatusPanel { PixelXPanel, PixelYPanel, DataXPanel, DataYPanel, FileNamePanel };
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Session& session() { return *m_session; }
+    // Where Help > Contents looks for the manual.
+    void setManualPath(const QString& path) { m_helpFile = path; }
+    QString statusText(StatusPanel panel) const;
+    QPrinter& printer();
+
+public slots:
+    // File menu: the no-argument slots ask for the file first.
+    void openFile();
+    void openFile(const QString& path);
+    void saveCalibrationAs();
+    void saveCalibrationAs(const QString& path);
+    void savePictureAs();
+    // `type` counts the dialog's file types from 1 (Bitmap File, Jpeg File).
+    void savePictureAs(const QString& path, int type);
+    void exportText();
+    void exportText(const QString& path);
+    void exportXlsx();
+    void exportXlsx(const QString& path);
+    void exportDocx();
+    void exportDocx(const QString& path);
+    void printTable();
+    void printSelectedRows();
+    void showPrintSettings();
+    void showPrintSetup();
+    void printPicture();
+
+    // Edit menu.
+    void copyCells();
+    void cutCells();
+    void pasteCells();
+    void deleteCells();
+    void clearPoints();
+
+    // Tools and Options menus.
+    void showCalibration();
+    void choosePlotType(QAction* choice);
+    void toggleZoomWindow();
+    void setMagnification(QAction* choice);
+    void setCrosshairWidth(QAction* choice);
+    void chooseCrosshairColor();
+    void chooseMarkerColor();
+    void showAbout();
+    void showHelp();
+
+    // The picture's mouse events, in picture pixels.
+    void onPicturePressed(Qt::MouseButton button, QPointF position);
+    void onPictureMoved(QPointF position);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createCentralArea();
+    void createStatusBar();
+    void connectSession();
+    QAction* action(const char* name) const;
+    void setStatusText(StatusPanel panel, const QString& text);
+    void showCalibrationState();
+    void openCalibrationFile(const QString& path);
+    // The steps every open ends with: the file name shown and the zoom window taken again.
+    void finishOpen();
+    void capturePoint(QPointF position);
+
+    std::unique_ptr<Session> m_session;
+    CalibrationDialog* m_calibrationDialog = nullptr;
+    ZoomWindow* m_zoomWindow = nullptr;
+    AboutDialog* m_aboutDialog = nullptr;
+    HelpWindow* m_helpWindow = nullptr;
+    QColorDialog* m_colorDialog = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
+    PictureView* m_pictureView = nullptr;
+    TableView* m_dataView = nullptr;
+    QMenu* m_tableMenu = nullptr;
+    QMenu* m_zoomMenu = nullptr;
+    QActionGroup* m_plotTypes = nullptr;
+    QActionGroup* m_magnifications = nullptr;
+    QActionGroup* m_crosshairWidths = nullptr;
+    QLabel* m_thetaLabel = nullptr;
+    QLabel* m_axisAngleLabel = nullptr;
+    QLabel* m_statusPanels[5] = {};
+    std::unique_ptr<QPrinter> m_printer;
+    TablePrintSettings m_printSettings;
+    QString m_helpFile;
+
+    // The dialogs of the file commands, each remembering the file chosen last.
+    FileCommandDialog m_openDialog{FileCommandDialog::Mode::Open,
+                                   QStringLiteral("Bitmap Images (*.bmp)|*.bmp|Jpeg Images (*.jpg, "
+                                                  "*.jpeg)|*.jpg;*.jpeg|Calibration Files "
+                                                  "(*.cal)|*.cal|All Files|*.*")};
+    FileCommandDialog m_saveCalibrationDialog{
+        FileCommandDialog::Mode::Save,
+        QStringLiteral("Calibration File (*.cal)|*.cal|All Files (*.*)|*.*")};
+    FileCommandDialog m_exportTextDialog{FileCommandDialog::Mode::Save,
+                                         QStringLiteral("ASCII Files|*.txt|All Files|*.*"),
+                                         QStringLiteral("txt")};
+    FileCommandDialog m_exportXlsxDialog{FileCommandDialog::Mode::Save,
+                                         QStringLiteral("Excel Files|*.xlsx|All Files|*.*"),
+                                         QStringLiteral("xlsx")};
+    FileCommandDialog m_exportDocxDialog{FileCommandDialog::Mode::Save,
+                                         QStringLiteral("MS Word Files|*.docx|All Files|*.*"),
+                                         QStringLiteral("docx")};
+    FileCommandDialog m_savePictureDialog{
+        FileCommandDialog::Mode::Save, QStringLiteral("Bitmap File|*.bmp|Jpeg File|*.jpg;*.jpeg")};
+};

@@ -1,0 +1,75 @@
+// Calibrating and digitizing: the calibration command, the plot types, and the clicks and moves
+// over the picture.
+#include "app/CalibrationDialog.h"
+#include "app/MainWindow.h"
+#include "app/ZoomWindow.h"
+#include "core/NumberFormat.h"
+#include "core/Session.h"
+#include "widgets/UserMessages.h"
+
+#include <QAction>
+
+void MainWindow::showCalibration() {
+    if (!m_calibrationDialog->isVisible())
+        m_calibrationDialog->show();
+}
+
+void MainWindow::choosePlotType(QAction* choice) {
+    const bool wasCalibrated = m_session->setPlotType(PlotType(choice->data().toInt()));
+    if (wasCalibrated) {
+        UserMessages::information(
+            tr("You have switched plot types. You must now recalibrate your plot."),
+            tr("Infomation"));
+        m_calibrationDialog->show();
+    }
+}
+
+void MainWindow::onPicturePressed(Qt::MouseButton button, QPointF position) {
+    if (m_calibrationDialog->isVisible()) {
+        if (button == Qt::LeftButton)
+            m_calibrationDialog->editDataOf(m_session->addReferencePoint(position));
+        else if (button == Qt::RightButton)
+            m_session->takeBackReferencePoint();
+    } else if (button == Qt::LeftButton) {
+        capturePoint(position);
+    } else if (button == Qt::RightButton && m_session->pointCount() > 0) {
+        m_session->takeBackPoint();
+        m_zoomWindow->refresh();
+    }
+}
+
+void MainWindow::capturePoint(QPointF position) {
+    switch (m_session->addPoint(position)) {
+    case Session::CaptureResult::Added:
+        break;
+    case Session::CaptureResult::TableFull:
+        UserMessages::error(tr("Data Grid if Full!"), tr("There's No Room At The Inn."));
+        break;
+    case Session::CaptureResult::NotCalibrated:
+        UserMessages::error(tr("This image must 1st be calibrated!"), tr("Image Not Calibrated"));
+        break;
+    case Session::CaptureResult::NoValue:
+        UserMessages::warning(tr("This point has no data value under the current calibration "
+                                 "(its reference pixels lie on one line, or the value is out "
+                                 "of range). Pick another point or recalibrate."),
+                              tr("No Data Value"));
+        break;
+    }
+}
+
+void MainWindow::onPictureMoved(QPointF position) {
+    setStatusText(PixelXPanel, tr("X Pixel: ") + QString::number(position.x()));
+    setStatusText(PixelYPanel, tr("Y Pixel: ") + QString::number(position.y()));
+    if (m_session->isCalibrated()) {
+        const DataPoint point = m_session->dataAt(position);
+        if (point.hasValue) {
+            const QChar separator = userDecimalSeparator();
+            setStatusText(DataXPanel, tr("X data: ") + formatGeneral(point.dataX, 4, separator));
+            setStatusText(DataYPanel, tr("Y data: ") + formatGeneral(point.dataY, 4, separator));
+        } else {
+            setStatusText(DataXPanel, tr("X data: no value"));
+            setStatusText(DataYPanel, tr("Y data: no value"));
+        }
+    }
+    m_zoomWindow->followCursor(position.toPoint());
+}

@@ -1,0 +1,131 @@
+// The File menu's opening, saving and export commands.
+#include "app/CalibrationDialog.h"
+#include "app/MainWindow.h"
+#include "app/ZoomWindow.h"
+#include "core/NumberFormat.h"
+#include "core/Session.h"
+#include "io/calfile/CalibrationFile.h"
+#include "io/export/AsciiExport.h"
+#include "io/export/DocxExport.h"
+#include "io/export/XlsxExport.h"
+#include "io/pictures/BitmapFile.h"
+#include "io/pictures/JpegEncoder.h"
+#include "io/pictures/PictureFiles.h"
+#include "widgets/UserMessages.h"
+#include "widgets/WaitCursor.h"
+
+#include <QFileInfo>
+
+void MainWindow::openFile() {
+    if (const std::optional<QString> path = m_openDialog.run(this))
+        openFile(*path);
+}
+
+void MainWindow::openFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        UserMessages::warning(tr("File does not exist."), tr("Error"));
+        return;
+    }
+    if (isPictureFileName(path)) {
+        {
+            WaitCursor wait;
+            m_session->openPicture(path);
+        }
+        if (m_session->isCalibrated() &&
+            !UserMessages::ask(tr("Do you wish to use the current calibration on the image you "
+                                  "are about to open?"),
+                               tr("Use Current Calibration?")))
+            m_session->discardCalibration();
+    } else if (path.contains(QLatin1String(".cal"))) {
+        openCalibrationFile(path);
+    } else {
+        // A refused file changes nothing: the points taken and the picture stay.
+        UserMessages::warning(tr("Must open a Bitmap or JPEG image OR calibration file."),
+                              tr("Invalid File Type"));
+        return;
+    }
+    finishOpen();
+}
+
+void MainWindow::openCalibrationFile(const QString& path) {
+    Session::CalibrationFileResult result;
+    {
+        WaitCursor wait;
+        result = m_session->replaceFromCalibrationFile(path);
+    }
+    if (result.solve.solved)
+        m_calibrationDialog->hide();
+    else
+        UserMessages::warning(result.solve.refusal.text, result.solve.refusal.caption);
+    if (result.pictureIsMissing || result.pictureIsWrongType) {
+        const QString reason = result.pictureIsWrongType ? tr(" is not a Bitmap or JPEG image!")
+                                                         : tr(" does not exist!");
+        UserMessages::warning(tr("The Image File ") + result.missingPicturePath + reason,
+                              tr("Missing Image File"));
+    }
+}
+
+void MainWindow::saveCalibrationAs() {
+    if (const std::optional<QString> path = m_saveCalibrationDialog.run(this))
+        saveCalibrationAs(*path);
+}
+
+void MainWindow::saveCalibrationAs(const QString& chosenPath) {
+    const QString target = calibrationSavePath(chosenPath);
+    if (QFileInfo::exists(target) &&
+        !UserMessages::ask(tr("File already exists. Overwrite Existing File ?"), tr("Error")))
+        return;
+    m_session->saveCalibration(target);
+}
+
+void MainWindow::savePictureAs() {
+    if (const std::optional<QString> path = m_savePictureDialog.run(this))
+        savePictureAs(*path, m_savePictureDialog.chosenType());
+}
+
+void MainWindow::savePictureAs(const QString& chosenPath, int type) {
+    const QImage& shown = m_session->picture();
+    if (shown.isNull()) {
+        UserMessages::warning(tr("No image is currently open to save."), tr("Error"));
+        return;
+    }
+    // The format follows the chosen type only; a name without an extension gets the type's one.
+    QString path = chosenPath;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += type == 2 ? QStringLiteral(".jpg") : QStringLiteral(".bmp");
+    WaitCursor wait;
+    if (type == 1)
+        writeBitmapPicture(shown, path);
+    else if (type == 2)
+        writeJpegPicture(shown, path);
+}
+
+void MainWindow::exportText() {
+    if (const std::optional<QString> path = m_exportTextDialog.run(this))
+        exportText(*path);
+}
+
+void MainWindow::exportText(const QString& path) {
+    WaitCursor wait;
+    writeAsciiExport(m_session->dataTable(), path);
+}
+
+void MainWindow::exportXlsx() {
+    if (const std::optional<QString> path = m_exportXlsxDialog.run(this))
+        exportXlsx(*path);
+}
+
+void MainWindow::exportXlsx(const QString& path) {
+    WaitCursor wait;
+    writeXlsxExport(m_session->dataTable(), path, userDecimalSeparator());
+}
+
+void MainWindow::exportDocx() {
+    if (const std::optional<QString> path = m_exportDocxDialog.run(this))
+        exportDocx(*path);
+}
+
+void MainWindow::exportDocx(const QString& path) {
+    WaitCursor wait;
+    writeDocxExport(m_session->dataTable(), path);
+}

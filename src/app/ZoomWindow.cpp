@@ -1,0 +1,77 @@
+#include "app/ZoomWindow.h"
+
+#include "core/Session.h"
+#include "widgets/Icons.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+
+ZoomWindow::ZoomWindow(const Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_session(session),
+      m_pen(QColor(255, 0, 0), 1, Qt::SolidLine, Qt::FlatCap) {
+    setObjectName(QStringLiteral("zoomWindow"));
+    setWindowTitle(tr("Zoom 2X"));
+    setWindowIcon(commandIcon(ImageMagnify));
+    setCursor(Qt::ForbiddenCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(193, 167);
+    move(208, 295);
+}
+
+void ZoomWindow::setMagnification(double magnification) {
+    m_magnification = magnification;
+    setWindowTitle(tr("Zoom %1X").arg(int(magnification)));
+}
+
+void ZoomWindow::setCrosshairColor(const QColor& color) {
+    m_pen.setColor(color);
+}
+
+void ZoomWindow::setCrosshairWidth(int width) {
+    m_pen.setWidth(width);
+}
+
+void ZoomWindow::followCursor(QPoint pixel) {
+    if (!m_session.hasOpenedPicture())
+        return;
+    const ZoomGeometry zoom =
+        zoomGeometry(pixel.x(), pixel.y(), size(), m_magnification, m_session.picture().size());
+    m_geometry.halfWidth = zoom.halfWidth;
+    m_geometry.halfHeight = zoom.halfHeight;
+    if (zoom.copies) {
+        m_geometry.sourceRect = zoom.sourceRect;
+        m_geometry.destRect = zoom.destRect;
+        m_patch = zoomSourcePatch(m_session.picture(), m_geometry.sourceRect);
+    }
+    m_drawn = true;
+    update();
+}
+
+void ZoomWindow::refresh() {
+    m_patch = zoomSourcePatch(m_session.picture(), m_geometry.sourceRect);
+    m_drawn = true;
+    update();
+}
+
+void ZoomWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor background = palette().color(QPalette::Button);
+    if (!m_drawn) {
+        painter.fillRect(rect(), background);
+        return;
+    }
+    paintZoom(painter, m_patch, m_geometry.sourceRect, m_geometry.destRect, background, m_pen,
+              size());
+}
+
+void ZoomWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+void ZoomWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_contextMenu)
+        m_contextMenu->popup(event->globalPos());
+}

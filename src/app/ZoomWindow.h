@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/ZoomGeometry.h"
+
+#include <QPen>
+#include <QWidget>
+
+class QMenu;
+class Session;
+
+// The zoom window: a tool window that stays on top and shows the cursor's neighbourhood of the
+// session's picture magnified, with a crosshair through its middle. It paints from the last copy
+// it took, so uncovering or resizing it shows the same content again.
+class ZoomWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZoomWindow(const Session& session, QWidget* parent = nullptr);
+
+    double magnification() const { return m_magnification; }
+    void setMagnification(double magnification);
+    QPen crosshairPen() const { return m_pen; }
+    void setCrosshairColor(const QColor& color);
+    void setCrosshairWidth(int width);
+    // The menu the window's right click opens.
+    void setContextMenu(QMenu* menu) { m_contextMenu = menu; }
+
+    // Shows the neighbourhood of a picture pixel, or only the crosshair again when the pixel lies
+    // right of or below the picture.
+    void followCursor(QPoint pixel);
+    // Takes the last shown part again from the picture as it is now.
+    void refresh();
+    // The half sizes of the last cursor position and the rectangles of the last copy.
+    const ZoomGeometry& geometryInForce() const { return m_geometry; }
+
+signals:
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    const Session& m_session;
+    double m_magnification = 2.0;
+    QPen m_pen;
+    bool m_drawn = false;
+    ZoomPatch m_patch;
+    ZoomGeometry m_geometry;
+    QMenu* m_contextMenu = nullptr;
+};

@@ -1,0 +1,298 @@
+#include "core/Session.h"
+
+#include "core/DataTable.h"
+#include "core/Markers.h"
+#include "core/MissingPicture.h"
+#include "core/NumberFormat.h"
+#include "core/ReferenceTable.h"
+#include "core/UserError.h"
+#include "io/calfile/CalibrationFile.h"
+#include "io/pictures/PictureFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const QString Session::kUntitled = QStringLiteral("Untitled");
+const QString Session::kMissingPictureName = QStringLiteral("Untitled.bmp");
+
+namespace {
+const QString kThetaLabel = QStringLiteral("θ = ");
+const QString kAxisAngleLabel = QStringLiteral("Axis Angle = ");
+
+// A reference pixel as the table holds it: whole pixels as plain integers, so files written from
+// whole-pixel picks stay as they were; a fractional position with two decimals.
+QString pixelText(double value) {
+    if (value == std::floor(value))
+        return QString::number(qint64(value));
+    return formatGeneral(std::round(value * 100) / 100, 15, userDecimalSeparator());
+}
+
+// The picture a calibration file names: a relative path that names no file here is taken
+// relative to the calibration file, so a calibration and its picture can move together. A
+// picture found is named by its full path, whatever the current folder.
+QString resolvePicturePath(const QString& picturePath, const QString& calibrationPath) {
+    QString path = picturePath;
+    if (QFileInfo(path).isRelative() && !QFileInfo(path).isFile()) {
+        const QString besideFile = QFileInfo(calibrationPath).dir().filePath(path);
+        if (QFileInfo(besideFile).isFile())
+            path = besideFile;
+    }
+    if (QFileInfo(path).isFile())
+        path = QFileInfo(path).absoluteFilePath();
+    return path;
+}
+} // namespace
+
+Session::Session(QObject* parent)
+    : QObject(parent), m_pictureFileName(kUntitled),
+      m_referenceTable(kReferenceTableCols, kReferenceTableRows),
+      m_referenceSnapshot(kReferenceTableCols, kReferenceTableRows), m_dataTable(3, 101) {
+    initReferenceTable(m_referenceTable);
+    initReferenceTable(m_referenceSnapshot);
+    initDataTable(m_dataTable);
+}
+
+QString Session::thetaText() const {
+    return m_calibration ? m_solved.thetaText : kThetaLabel;
+}
+
+QString Session::axisAngleText() const {
+    return m_calibration ? m_solved.axisAngleText : kAxisAngleLabel;
+}
+
+void Session::installCalibration(const Calibration& calibration, const SolveOutcome& outcome) {
+    m_calibration = calibration;
+    m_solved = outcome;
+}
+
+DataPoint Session::dataAt(QPointF position) const {
+    if (!m_calibration)
+        return DataPoint();
+    return pixelToData(*m_calibration, m_plotType, position.x(), position.y());
+}
+
+void Session::installPicture(const QImage& picture, const QString& fileName) {
+    m_markerUndo.clear();
+    m_picture = picture;
+    m_pictureFileName = fileName;
+    clearPointState();
+    emit pictureReplaced();
+    emit pointsChanged();
+}
+
+void Session::clearPointState() {
+    m_dataTable.clearNormalCells();
+    m_pointCount = 0;
+    m_pointPositions.clear();
+}
+
+void Session::setPicture(const QImage& picture, const QString& fileName) {
+    installPicture(picture, fileName);
+}
+
+void Session::openPicture(const QString& path) {
+    installPicture(readPictureFile(path), path);
+}
+
+Session::CalibrationFileResult Session::replaceFromCalibrationFile(const QString& path) {
+    // Everything is read and solved aside first: any failure leaves the session as it was.
+    TextTable table(kReferenceTableCols, kReferenceTableRows);
+    table.assign(m_referenceTable);
+    loadCalibrationFile(path, table);
+    const QString picturePath = resolvePicturePath(table.cell(0, 0), path);
+    table.setCell(0, 0, QString());
+
+    CalibrationFileResult result;
+    const QFileInfo pictureInfo(picturePath);
+    const bool readable = pictureInfo.isFile() && isPictureFileName(picturePath);
+    QImage picture;
+    if (readable)
+        picture = readPictureFile(picturePath);
+
+    Calibration solved;
+    result.solve = solveCalibration(solved, table, m_plotType, userDecimalSeparator());
+
+    m_calibrationFileName = path;
+    {
+        TextTable::BatchUpdate batch(m_referenceTable);
+        m_referenceTable.assign(table);
+    }
+    if (readable) {
+        m_referencePointCount = 3;
+        m_calibration.reset();
+        if (result.solve.solved)
+            installCalibration(solved, result.solve);
+        installPicture(picture, picturePath);
+    } else {
+        result.missingPicturePath = picturePath;
+        result.pictureIsMissing = !pictureInfo.isFile();
+        result.pictureIsWrongType = pictureInfo.isFile();
+        installPicture(missingPicturePlaceholder(), kMissingPictureName);
+        m_referenceTable.clearNormalCells();
+        m_referencePointCount = 0;
+        m_calibration.reset();
+    }
+    emit referencePointsChanged();
+    emit calibrationChanged();
+    return result;
+}
+
+void Session::saveCalibration(const QString& path) {
+    TextTable table(kReferenceTableCols, kReferenceTableRows);
+    table.assign(m_referenceTable);
+    table.setCell(0, 0, m_pictureFileName);
+    // The header's ID names the table's owner at the time of writing; readers ignore it.
+    const auto id = qint32(quintptr(this) & 0x7FFFFFFF);
+    saveCalibrationFile(table, path, id);
+    m_calibrationFileName = path;
+}
+
+void Session::dropCalibration() {
+    m_calibration.reset();
+    emit calibrationChanged();
+}
+
+void Session::discardCalibration() {
+    m_referenceTable.clearNormalCells();
+    m_referencePointCount = 0;
+    emit referencePointsChanged();
+    dropCalibration();
+}
+
+bool Session::setPlotType(PlotType type) {
+    const bool wasCalibrated = isCalibrated();
+    m_plotType = type;
+    if (wasCalibrated)
+        dropCalibration();
+    return wasCalibrated;
+}
+
+int Session::addReferencePoint(QPointF position) {
+    if (m_referencePointCount >= 3)
+        return 0;
+    const int row = ++m_referencePointCount;
+    m_referenceTable.setCell(PixelXColumn, row, pixelText(position.x()));
+    m_referenceTable.setCell(PixelYColumn, row, pixelText(position.y()));
+    emit referencePointsChanged();
+    return row;
+}
+
+void Session::takeBackReferencePoint() {
+    if (m_referencePointCount <= 0)
+        return;
+    const int row = m_referencePointCount--;
+    m_referenceTable.setCell(PixelXColumn, row, QString());
+    m_referenceTable.setCell(PixelYColumn, row, QString());
+    emit referencePointsChanged();
+}
+
+void Session::beginReferenceEdit() {
+    m_referenceSnapshot.assign(m_referenceTable);
+    m_referenceSnapshotCount = m_referencePointCount;
+}
+
+void Session::cancelReferenceEdit() {
+    m_referenceTable.assign(m_referenceSnapshot);
+    m_referencePointCount = m_referenceSnapshotCount;
+    emit referencePointsChanged();
+}
+
+void Session::resetReferencePoints() {
+    m_referencePointCount = 0;
+    m_referenceTable.clearNormalCells();
+    emit referencePointsChanged();
+    dropCalibration();
+}
+
+SolveOutcome Session::solve() {
+    Calibration solved = m_calibration.value_or(Calibration());
+    const SolveOutcome outcome =
+        solveCalibration(solved, m_referenceTable, m_plotType, userDecimalSeparator());
+    if (outcome.solved) {
+        installCalibration(solved, outcome);
+        emit calibrationChanged();
+    }
+    return outcome;
+}
+
+QImage& Session::drawingPicture() {
+    if (m_picture.isNull()) {
+        QImage blank(kBlankWidth, kBlankHeight, QImage::Format_RGB888);
+        if (blank.isNull())
+            throw UserError(QStringLiteral("Out of memory"));
+        blank.fill(Qt::white);
+        m_picture = blank;
+        emit pictureReplaced();
+    } else if (!m_picture.isDetached()) {
+        // Drawing on a picture whose pixels are shared copies it first; a copy that cannot be
+        // made must not leave an empty picture behind.
+        QImage own = m_picture.copy();
+        if (own.isNull())
+            throw UserError(QStringLiteral("Out of memory"));
+        m_picture = own;
+    }
+    return m_picture;
+}
+
+Session::CaptureResult Session::addPoint(QPointF position) {
+    // A paste may add rows, but points stay within the saved patches.
+    const int room = std::min(m_dataTable.rowCount() - 1, kMaxPoints);
+    if (m_pointCount >= room)
+        return CaptureResult::TableFull;
+    if (!m_calibration)
+        return CaptureResult::NotCalibrated;
+    const DataPoint data = dataAt(position);
+    if (!data.hasValue)
+        return CaptureResult::NoValue;
+
+    QImage& picture = drawingPicture();
+    const QPoint pixel = position.toPoint();
+    const int n = m_pointCount + 1;
+    // The saved patch covers everything the marker draws, its number included.
+    const PixelRect area = markerArea(pixel, n);
+    if (!m_markerUndo.push(picture, area))
+        return CaptureResult::TableFull;
+
+    m_pointCount = n;
+    m_pointPositions.append(position);
+    const QChar separator = userDecimalSeparator();
+    m_dataTable.setCell(1, n, formatGeneral(data.dataX, 6, separator));
+    m_dataTable.setCell(2, n, formatGeneral(data.dataY, 6, separator));
+    if (m_markersOn) {
+        drawMarker(picture, pixel, n, m_markerColor.rgb());
+        emit pictureChanged(QRect(area.left, area.top, area.width(), area.height()));
+    }
+    emit pointsChanged();
+    return CaptureResult::Added;
+}
+
+void Session::takeBackPoint() {
+    if (m_pointCount <= 0)
+        return;
+    const int n = m_pointCount;
+    m_dataTable.setCell(1, n, QString());
+    m_dataTable.setCell(2, n, QString());
+    const PixelRect area = m_markerUndo.pop(drawingPicture());
+    m_pointCount = n - 1;
+    m_pointPositions.removeLast();
+    emit pictureChanged(QRect(area.left, area.top, area.width(), area.height()));
+    emit pointsChanged();
+}
+
+void Session::clearPoints() {
+    m_dataTable.clearNormalCells();
+    m_pointCount = 0;
+    m_pointPositions.clear();
+    // Taking every marker back in reverse order restores the unmarked picture exactly, without
+    // keeping a second copy of it.
+    if (m_markerUndo.size() > 0) {
+        QImage& picture = drawingPicture();
+        QRect changed;
+        while (m_markerUndo.size() > 0) {
+            const PixelRect area = m_markerUndo.pop(picture);
+            changed |= QRect(area.left, area.top, area.width(), area.height());
+        }
+        emit pictureChanged(changed);
+    }
+    emit pointsChanged();
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/Calibration.h"
+#include "core/MarkerUndo.h"
+#include "core/TextTable.h"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QVector>
+#include <optional>
+
+// The document every window shares: the picture with its markers, its file name, the plot type,
+// the reference table and the calibration in force, the data table with the points taken, and the
+// marker options. It changes only through its commands, which announce what changed; a command
+// that reads files builds the new state aside and installs it only when everything was read.
+class Session : public QObject {
+    Q_OBJECT
+public:
+    // What a capture did; the windows tell the user why a point was refused.
+    enum class CaptureResult { Added, TableFull, NotCalibrated, NoValue };
+
+    // What opening a calibration file found besides the table itself.
+    struct CalibrationFileResult {
+        SolveOutcome solve;         // the file's points solved under the current plot type
+        QString missingPicturePath; // set when the picture could not be found or read by type
+        bool pictureIsMissing = false;
+        bool pictureIsWrongType = false;
+    };
+
+    // The name of a session with no picture opened, and the one shown for a missing picture.
+    static const QString kUntitled;
+    static const QString kMissingPictureName;
+    // The most points the data table takes.
+    static constexpr int kMaxPoints = MarkerUndo::capacity;
+    // The size of the blank picture drawn on when points are taken with no picture opened.
+    static constexpr int kBlankWidth = 481;
+    static constexpr int kBlankHeight = 401;
+
+    explicit Session(QObject* parent = nullptr);
+
+    // The picture as shown, markers included; null until a picture is opened or drawn on.
+    const QImage& picture() const { return m_picture; }
+    const QString& pictureFileName() const { return m_pictureFileName; }
+    bool hasOpenedPicture() const { return m_pictureFileName != kUntitled; }
+    const QString& calibrationFileName() const { return m_calibrationFileName; }
+
+    PlotType plotType() const { return m_plotType; }
+    const TextTable& referenceTable() const { return m_referenceTable; }
+    TextTable& referenceTable() { return m_referenceTable; }
+    int referencePointCount() const { return m_referencePointCount; }
+    const std::optional<Calibration>& calibration() const { return m_calibration; }
+    bool isCalibrated() const { return m_calibration.has_value(); }
+    // The toolbar's angle texts: "θ = " and "Axis Angle = ", with the degrees while calibrated.
+    QString thetaText() const;
+    QString axisAngleText() const;
+    // The data position of a picture position under the calibration in force.
+    DataPoint dataAt(QPointF position) const;
+
+    const TextTable& dataTable() const { return m_dataTable; }
+    TextTable& dataTable() { return m_dataTable; }
+    int pointCount() const { return m_pointCount; }
+    // Where the points were taken on the picture, in order.
+    const QVector<QPointF>& pointPositions() const { return m_pointPositions; }
+
+    bool markersOn() const { return m_markersOn; }
+    const QColor& markerColor() const { return m_markerColor; }
+
+    // Installs a picture read elsewhere under a file name; the points and markers go.
+    void setPicture(const QImage& picture, const QString& fileName);
+    // Reads a BMP or JPEG file and installs it; a file that cannot be read changes nothing.
+    void openPicture(const QString& path);
+    // Reads a calibration file, then its picture, then solves its points, and only then installs
+    // the table, the picture and the calibration together. A file or picture that cannot be read
+    // throws and changes nothing. A picture that is missing (or not a BMP or JPEG) leaves the
+    // placeholder picture and no calibration, as the result tells.
+    CalibrationFileResult replaceFromCalibrationFile(const QString& path);
+    // Writes the reference table with the picture's path to a calibration file.
+    void saveCalibration(const QString& path);
+    // Drops the calibration in force and empties the reference table.
+    void discardCalibration();
+
+    // Changes the plot type; any calibration in force is dropped. True when one was in force.
+    bool setPlotType(PlotType type);
+    // Puts a picture position into the next empty row of the reference table; its row, or 0
+    // when all three rows are taken.
+    int addReferencePoint(QPointF position);
+    void takeBackReferencePoint();
+    // Remembers the reference table so that the edits that follow can be cancelled.
+    void beginReferenceEdit();
+    void cancelReferenceEdit();
+    // Empties the reference table and drops the calibration.
+    void resetReferencePoints();
+    // Solves the reference table; on success the result is the calibration in force. A refusal
+    // keeps the calibration that was in force; a cell that is not a number throws.
+    SolveOutcome solve();
+
+    // Takes a point at a picture position: its data values into the next row, its marker into
+    // the picture (with the pixels under it saved for taking it back).
+    CaptureResult addPoint(QPointF position);
+    // Takes the last point back, restoring the pixels under its marker.
+    void takeBackPoint();
+    // Empties the data table and restores the unmarked picture.
+    void clearPoints();
+
+    void setMarkersOn(bool on) { m_markersOn = on; }
+    void setMarkerColor(const QColor& color) { m_markerColor = color; }
+
+signals:
+    // A part of the picture changed (a marker drawn or taken back).
+    void pictureChanged(const QRect& area);
+    // A new picture replaced the old one, perhaps of another size, under a new name.
+    void pictureReplaced();
+    void calibrationChanged();
+    void referencePointsChanged();
+    void pointsChanged();
+
+private:
+    void installPicture(const QImage& picture, const QString& fileName);
+    void installCalibration(const Calibration& calibration, const SolveOutcome& outcome);
+    void dropCalibration();
+    void clearPointState();
+    // The picture to draw markers on: a blank one when none was opened, and never shared.
+    QImage& drawingPicture();
+
+    QImage m_picture;
+    QString m_pictureFileName;
+    QString m_calibrationFileName;
+    PlotType m_plotType = PlotType::Linear;
+    TextTable m_referenceTable;
+    int m_referencePointCount = 0;
+    TextTable m_referenceSnapshot;
+    int m_referenceSnapshotCount = 0;
+    std::optional<Calibration> m_calibration;
+    SolveOutcome m_solved; // the angle texts of the calibration in force
+    TextTable m_dataTable;
+    int m_pointCount = 0;
+    QVector<QPointF> m_pointPositions;
+    MarkerUndo m_markerUndo;
+    bool m_markersOn = true;
+    QColor m_markerColor = Qt::black;
+};
