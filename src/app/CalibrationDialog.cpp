@@ -5,8 +5,10 @@
 #include "widgets/Icons.h"
 #include "widgets/TableView.h"
 #include "widgets/UserMessages.h"
+#include "widgets/WindowPlaces.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
@@ -20,7 +22,7 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
     QFont windowFont = font();
     windowFont.setPixelSize(11);
     setFont(windowFont);
-    move(529, 23);
+    restoreWindowPlace(*this, QStringLiteral("calibrationDialog"), QPoint(529, 23));
 
     m_table = new TableView(session.referenceTable(), true, this);
     m_table->setObjectName(QStringLiteral("referenceTable"));
@@ -29,11 +31,12 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
     tableFont.setPixelSize(11);
     m_table->setFont(tableFont);
 
-    m_calibrateButton = new QPushButton(tr("Calibrate"), this);
+    m_calibrateButton = new QPushButton(tr("&Calibrate"), this);
+    m_calibrateButton->setDefault(true);
     m_calibrateButton->setObjectName(QStringLiteral("calibrateButton"));
-    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Ca&ncel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_resetButton = new QPushButton(tr("Reset"), this);
+    m_resetButton = new QPushButton(tr("&Reset"), this);
     m_resetButton->setObjectName(QStringLiteral("resetButton"));
 
     auto* buttons = new QHBoxLayout;
@@ -65,6 +68,20 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
             [this] { runGuarded([this] { cancelEdits(); }); });
     connect(m_resetButton, &QPushButton::clicked, this,
             [this] { runGuarded([this] { resetPoints(); }); });
+}
+
+void CalibrationDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter outside an open cell editor presses Calibrate; the table passes it on.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_calibrateButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CalibrationDialog::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    saveWindowPlace(*this, QStringLiteral("calibrationDialog"));
 }
 
 void CalibrationDialog::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 #include "app/AboutDialog.h"
 #include "app/CalibrationDialog.h"
 #include "app/ZoomWindow.h"
+#include "core/NumberFormat.h"
 #include "core/Session.h"
 #include "widgets/DialogStacking.h"
 #include "widgets/ErrorReport.h"
@@ -23,7 +24,9 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <algorithm>
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_session(std::make_unique<Session>()) {
@@ -76,10 +79,21 @@ void MainWindow::createCentralArea() {
 
     m_dataView = new TableView(m_session->dataTable(), false, central);
     m_dataView->setObjectName(QStringLiteral("dataTable"));
-    m_dataView->setFixedWidth(217);
     QFont tableFont(QStringLiteral("Tahoma"));
     tableFont.setPixelSize(11);
     m_dataView->setFont(tableFont);
+    // Wide enough for the widest value the table shows: a sign, six digits, the separator and a
+    // two-digit exponent; the view grows by what its columns grew.
+    const int valueWidth =
+        QFontMetrics(tableFont).horizontalAdvance(
+            QStringLiteral("-8.88888E-88").replace('.', userDecimalSeparator())) +
+        10;
+    const TextTable& dataTable = m_session->dataTable();
+    int grown = 0;
+    for (int col = dataTable.fixedCols(); col < dataTable.colCount(); ++col)
+        grown += std::max(valueWidth - dataTable.colWidth(col), 0);
+    m_dataView->setMinimumColumnWidth(valueWidth);
+    m_dataView->setFixedWidth(217 + grown);
     m_dataView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_dataView, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         m_tableMenu->popup(m_dataView->viewport()->mapToGlobal(pos));
@@ -92,6 +106,10 @@ void MainWindow::createCentralArea() {
     m_pictureView = new PictureView(*m_session);
     m_pictureView->setObjectName(QStringLiteral("pictureView"));
     m_scrollArea->setWidget(m_pictureView);
+    // Scrolling moves the picture under a pointer that stays put: the read-outs and the zoom
+    // window follow what is under it now.
+    for (QScrollBar* bar : {m_scrollArea->horizontalScrollBar(), m_scrollArea->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &MainWindow::followPointerAfterScroll);
     layout->addWidget(m_scrollArea, 1);
     setCentralWidget(central);
 }
@@ -107,13 +125,14 @@ void MainWindow::createStatusBar() {
         auto* panel = new QLabel(startTexts[i]);
         panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        // Panels of a fixed size change their text without a layout pass of the status bar.
+        // Permanent panels stay visible while a status tip shows; panels of a fixed size change
+        // their text without a layout pass of the status bar.
         if (i < FileNamePanel) {
             panel->setFixedSize(100, 17);
-            bar->addWidget(panel);
+            bar->addPermanentWidget(panel);
         } else {
             panel->setMinimumWidth(50);
-            bar->addWidget(panel, 1);
+            bar->addPermanentWidget(panel, 1);
         }
         m_statusPanels[i] = panel;
     }
@@ -129,6 +148,14 @@ void MainWindow::connectSession() {
             });
     connect(m_pictureView, &PictureView::moved, this,
             [this](QPointF position) { runGuarded([=] { onPictureMoved(position); }); });
+}
+
+void MainWindow::followPointerAfterScroll() {
+    const QPoint position = m_pictureView->mapFromGlobal(QCursor::pos());
+    if (m_scrollArea->viewport()->rect().contains(
+            m_scrollArea->viewport()->mapFromGlobal(QCursor::pos())) &&
+        m_pictureView->rect().contains(position))
+        runGuarded([&] { onPictureMoved(QPointF(position)); });
 }
 
 void MainWindow::showCalibrationState() {

@@ -94,6 +94,9 @@ private:
     QAction* action(const char* name) const;
     void setStatusText(StatusPanel panel, const QString& text);
     void showCalibrationState();
+    void followPointerAfterScroll();
+    // Asks for a colour, starting from the one confirmed last; an invalid colour when cancelled.
+    QColor askColor();
     void openCalibrationFile(const QString& path);
     // The steps every open ends with: the file name shown and the zoom window taken again.
     void finishOpen();
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     TablePrintSettings m_printSettings;
     QString m_helpFile;
+    QColor m_lastColor = Qt::black;
 
     // The dialogs of the file commands, each remembering the file chosen last.
     FileCommandDialog m_openDialog{FileCommandDialog::Mode::Open,

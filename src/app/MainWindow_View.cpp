@@ -23,14 +23,25 @@ void MainWindow::setCrosshairWidth(QAction* choice) {
     m_zoomWindow->setCrosshairWidth(choice->data().toInt());
 }
 
+QColor MainWindow::askColor() {
+    // A colour the user cancelled is not offered again.
+    m_colorDialog->setCurrentColor(m_lastColor);
+    if (m_colorDialog->exec() != QDialog::Accepted)
+        return QColor();
+    m_lastColor = m_colorDialog->currentColor();
+    return m_lastColor;
+}
+
 void MainWindow::chooseCrosshairColor() {
-    if (m_colorDialog->exec() == QDialog::Accepted)
-        m_zoomWindow->setCrosshairColor(m_colorDialog->currentColor());
+    const QColor color = askColor();
+    if (color.isValid())
+        m_zoomWindow->setCrosshairColor(color);
 }
 
 void MainWindow::chooseMarkerColor() {
-    if (m_colorDialog->exec() == QDialog::Accepted)
-        m_session->setMarkerColor(m_colorDialog->currentColor());
+    const QColor color = askColor();
+    if (color.isValid())
+        m_session->setMarkerColor(color);
 }
 
 void MainWindow::showAbout() {

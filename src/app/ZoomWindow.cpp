@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "widgets/Icons.h"
+#include "widgets/WindowPlaces.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -17,7 +18,7 @@ ZoomWindow::ZoomWindow(const Session& session, QWidget* parent)
     setCursor(Qt::ForbiddenCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(193, 167);
-    move(208, 295);
+    restoreWindowPlace(*this, QStringLiteral("zoomWindow"), QPoint(208, 295));
 }
 
 void ZoomWindow::setMagnification(double magnification) {
@@ -64,6 +65,11 @@ void ZoomWindow::paintEvent(QPaintEvent*) {
     }
     paintZoom(painter, m_patch, m_geometry.sourceRect, m_geometry.destRect, background, m_pen,
               size());
+}
+
+void ZoomWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    saveWindowPlace(*this, QStringLiteral("zoomWindow"));
 }
 
 void ZoomWindow::closeEvent(QCloseEvent* event) {

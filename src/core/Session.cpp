@@ -27,6 +27,26 @@ QString pixelText(double value) {
     return formatGeneral(std::round(value * 100) / 100, 15, userDecimalSeparator());
 }
 
+// Solves a reference table; reference pixels on one line are refused too, since no data value
+// could be read off such a calibration.
+SolveOutcome solveTable(Calibration& calibration, const TextTable& table, PlotType plotType) {
+    Calibration solved = calibration;
+    SolveOutcome outcome = solveCalibration(solved, table, plotType, userDecimalSeparator());
+    if (!outcome.solved)
+        return outcome;
+    const double* x = solved.refPixelX;
+    const double* y = solved.refPixelY;
+    if ((x[2] - x[1]) * (y[3] - y[1]) - (x[3] - x[1]) * (y[2] - y[1]) == 0) {
+        outcome.solved = false;
+        outcome.refusal = {QStringLiteral("The three reference points lie on one line on the "
+                                          "picture. Pick three points that are not in a line."),
+                           QStringLiteral("Calibration Error")};
+        return outcome;
+    }
+    calibration = solved;
+    return outcome;
+}
+
 // The picture a calibration file names: a relative path that names no file here is taken
 // relative to the calibration file, so a calibration and its picture can move together. A
 // picture found is named by its full path, whatever the current folder.
@@ -110,7 +130,7 @@ Session::CalibrationFileResult Session::replaceFromCalibrationFile(const QString
         picture = readPictureFile(picturePath);
 
     Calibration solved;
-    result.solve = solveCalibration(solved, table, m_plotType, userDecimalSeparator());
+    result.solve = solveTable(solved, table, m_plotType);
 
     m_calibrationFileName = path;
     {
@@ -206,8 +226,7 @@ void Session::resetReferencePoints() {
 
 SolveOutcome Session::solve() {
     Calibration solved = m_calibration.value_or(Calibration());
-    const SolveOutcome outcome =
-        solveCalibration(solved, m_referenceTable, m_plotType, userDecimalSeparator());
+    const SolveOutcome outcome = solveTable(solved, m_referenceTable, m_plotType);
     if (outcome.solved) {
         installCalibration(solved, outcome);
         emit calibrationChanged();

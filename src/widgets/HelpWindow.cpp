@@ -22,8 +22,8 @@ void HelpWindow::showManual(const QString& path) {
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable())
         throw UserError(QStringLiteral("The help file %1 was not found. Reinstall Kurvex to "
-                                         "get its manual back")
-                              .arg(path));
+                                       "get its manual back")
+                            .arg(path));
     browser_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     show();
     raise();

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelection>
+#include <algorithm>
 
 namespace {
 Qt::Alignment toQt(CellAlignment alignment) {
@@ -92,9 +93,11 @@ TableView::TableView(TextTable& grid, bool editable, QWidget* parent)
     setModel(model_);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // No editor on a click into the selected cell: its delayed start would drop the keys typed
+    // meanwhile. Typing into a selected cell opens the editor with the key typed.
     setEditTriggers(editable
                         ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                              QAbstractItemView::AnyKeyPressed
                         : QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(true);
     setWordWrap(false);
@@ -117,12 +120,46 @@ void TableView::applySizes() {
     if (fr > 0)
         horizontalHeader()->setFixedHeight(grid_.rowHeight(0));
     for (int c = fc; c < grid_.colCount(); ++c)
-        setColumnWidth(c - fc, grid_.colWidth(c));
+        setColumnWidth(c - fc, std::max(grid_.colWidth(c), minimumColumnWidth_));
     // Rows keep one height unless the grid says otherwise; a uniform height keeps huge tables fast.
     for (int r = fr; r < grid_.rowCount() && r < 1000; ++r) {
         if (grid_.rowHeight(r) != grid_.defaultRowHeight())
             setRowHeight(r - fr, grid_.rowHeight(r));
     }
+}
+
+void TableView::setMinimumColumnWidth(int width) {
+    minimumColumnWidth_ = width;
+    applySizes();
+}
+
+bool TableView::isAtEdge(bool next) const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return false;
+    if (next)
+        return current.row() == model_->rowCount() - 1 &&
+               current.column() == model_->columnCount() - 1;
+    return current.row() == 0 && current.column() == 0;
+}
+
+bool TableView::focusNextPrevChild(bool next) {
+    // Tab moves from cell to cell, and past the last cell on to the next control instead of
+    // wrapping to the first.
+    if (tabKeyNavigation() && state() != EditingState && isAtEdge(next))
+        return QWidget::focusNextPrevChild(next);
+    return QTableView::focusNextPrevChild(next);
+}
+
+void TableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool leaves = (hint == QAbstractItemDelegate::EditNextItem && isAtEdge(true)) ||
+                        (hint == QAbstractItemDelegate::EditPreviousItem && isAtEdge(false));
+    if (!leaves) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
 QRect TableView::selectedCells() const {

@@ -42,10 +42,19 @@ public:
     void selectCell(int col, int row);
     // Selects a block of grid cells.
     void selectCells(const QRect& cells);
+    // Shows the normal columns at least this wide, whatever width the grid gives them.
+    void setMinimumColumnWidth(int width);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void applySizes();
+    // True when the current cell is the last one (next) or the first one (previous).
+    bool isAtEdge(bool next) const;
 
     TextTable& grid_;
     TableModel* model_;
+    int minimumColumnWidth_ = 0;
 };

@@ -147,15 +147,13 @@ void CaptureTest::hundredPointsEvenAfterPasteGrewTable() {
 }
 
 void CaptureTest::noValueIsRefused() {
+    // 300 decades in 400 pixels: right of them the data value overflows.
     program->placePicture(gradientPicture(QImage::Format_RGB888));
-    program->calibrateAxes({"0", "0", "10", "0", "0", "5"});
-    program->action("tools_calibrate")->trigger();
-    program->referenceTable().setCell(1, 3, QStringLiteral("300"));
-    program->referenceTable().setCell(2, 3, QStringLiteral("400"));
-    program->clickButton("calibrateButton");
+    program->action("options_plot_type_loglog")->trigger();
+    program->calibrateAxes({"1", "1", "1e300", "1", "1", "1e300"});
     QVERIFY(program->session().isCalibrated());
     program->takeBoxes();
-    program->clickPicture(300, 250);
+    program->clickPicture(590, 250);
     QCOMPARE(program->session().pointCount(), 0);
     QCOMPARE(program->boxes.size(), 1);
     QCOMPARE(program->boxes.front().caption, QStringLiteral("No Data Value"));

@@ -86,17 +86,19 @@ void CursorZoomTest::readOuts() {
 }
 
 void CursorZoomTest::readOutWithoutValue() {
-    // Reference pixels on one line: the solve accepts it, but no pixel has a data value.
+    // A log-log calibration spanning 300 decades in 400 pixels: right of it the data value
+    // overflows, and the read-out says so instead of showing infinities.
     program->placePicture(coordinatePicture(600, 500));
+    program->action("options_plot_type_loglog")->trigger();
     program->action("tools_calibrate")->trigger();
     const QStringList rows[] = {
-        {"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"300", "400", "0", "5"}};
+        {"100", "400", "1", "1"}, {"500", "400", "1e300", "1"}, {"100", "100", "1", "1e300"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
             program->referenceTable().setCell(c, r, rows[r - 1][c - 1]);
     program->clickButton("calibrateButton");
     QVERIFY(program->session().isCalibrated());
-    program->movePicture(300, 250);
+    program->movePicture(590, 250);
     QCOMPARE(program->statusText(2), QStringLiteral("X data: no value"));
     QCOMPARE(program->statusText(3), QStringLiteral("Y data: no value"));
     QVERIFY(program->takeBoxes().isEmpty());
