@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <limits>
 
 const QString Session::kUntitled = QStringLiteral("Untitled");
 const QString Session::kMissingPictureName = QStringLiteral("Untitled.bmp");
@@ -93,6 +95,7 @@ DataPoint Session::dataAt(QPointF position) const {
 
 void Session::installPicture(const QImage& picture, const QString& fileName) {
     m_markerUndo.clear();
+    m_paletteOriginal = QImage();
     m_picture = picture;
     m_pictureFileName = fileName;
     clearPointState();
@@ -253,6 +256,39 @@ QImage& Session::drawingPicture() {
     return m_picture;
 }
 
+void Session::takeBackMarker(QRect& changed) {
+    const PixelRect area = m_markerUndo.pop(drawingPicture());
+    changed |= QRect(area.left, area.top, area.width(), area.height());
+    // Every marker drawn in colour is gone: the palette form has exactly these pixels.
+    if (!m_paletteOriginal.isNull() && m_markerUndo.size() == m_markersBeforeConversion) {
+        m_picture = m_paletteOriginal;
+        m_paletteOriginal = QImage();
+        changed = m_picture.rect();
+    }
+}
+
+void Session::convertForMarkerColour() {
+    if (m_picture.colorCount() == 0)
+        return;
+    const QRgb wanted = m_markerColor.rgb();
+    int nearest = std::numeric_limits<int>::max();
+    for (const QRgb entry : m_picture.colorTable()) {
+        const int dr = qRed(entry) - qRed(wanted);
+        const int dg = qGreen(entry) - qGreen(wanted);
+        const int db = qBlue(entry) - qBlue(wanted);
+        nearest = std::min(nearest, dr * dr + dg * dg + db * db);
+    }
+    constexpr int kNearEnough = 48 * 48;
+    if (nearest <= kNearEnough)
+        return;
+    QImage colour = m_picture.convertToFormat(QImage::Format_RGB888);
+    if (colour.isNull())
+        throw UserError(QStringLiteral("Out of memory"));
+    m_paletteOriginal = m_picture;
+    m_markersBeforeConversion = m_markerUndo.size();
+    m_picture = colour;
+}
+
 Session::CaptureResult Session::addPoint(QPointF position) {
     // A paste may add rows, but points stay within the saved patches.
     const int room = std::min(m_dataTable.rowCount() - 1, kMaxPoints);
@@ -264,6 +300,8 @@ Session::CaptureResult Session::addPoint(QPointF position) {
     if (!data.hasValue)
         return CaptureResult::NoValue;
 
+    if (m_markersOn)
+        convertForMarkerColour();
     QImage& picture = drawingPicture();
     const QPoint pixel = position.toPoint();
     const int n = m_pointCount + 1;
@@ -291,10 +329,11 @@ void Session::takeBackPoint() {
     const int n = m_pointCount;
     m_dataTable.setCell(1, n, QString());
     m_dataTable.setCell(2, n, QString());
-    const PixelRect area = m_markerUndo.pop(drawingPicture());
+    QRect changed;
+    takeBackMarker(changed);
     m_pointCount = n - 1;
     m_pointPositions.removeLast();
-    emit pictureChanged(QRect(area.left, area.top, area.width(), area.height()));
+    emit pictureChanged(changed);
     emit pointsChanged();
 }
 
@@ -305,12 +344,9 @@ void Session::clearPoints() {
     // Taking every marker back in reverse order restores the unmarked picture exactly, without
     // keeping a second copy of it.
     if (m_markerUndo.size() > 0) {
-        QImage& picture = drawingPicture();
         QRect changed;
-        while (m_markerUndo.size() > 0) {
-            const PixelRect area = m_markerUndo.pop(picture);
-            changed |= QRect(area.left, area.top, area.width(), area.height());
-        }
+        while (m_markerUndo.size() > 0)
+            takeBackMarker(changed);
         emit pictureChanged(changed);
     }
     emit pointsChanged();

@@ -123,6 +123,10 @@ private:
     void clearPointState();
     // The picture to draw markers on: a blank one when none was opened, and never shared.
     QImage& drawingPicture();
+    // A palette picture whose palette has nothing near the marker colour is drawn on in colour,
+    // its palette form kept to come back when the markers drawn since are taken back.
+    void convertForMarkerColour();
+    void takeBackMarker(QRect& changed);
 
     QImage m_picture;
     QString m_pictureFileName;
@@ -138,6 +142,8 @@ private:
     int m_pointCount = 0;
     QVector<QPointF> m_pointPositions;
     MarkerUndo m_markerUndo;
+    QImage m_paletteOriginal;
+    int m_markersBeforeConversion = 0;
     bool m_markersOn = true;
     QColor m_markerColor = Qt::black;
 };

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleHints>
+#include <QTableView>
 #include <QtTest>
 #include <memory>
 
@@ -48,6 +50,9 @@ private slots:
     void plotTypeWhileOpenTakesNoSnapshot();
     void handTypedPixelsAndNextClick();
     void clicksWhileOpenNeverDigitize();
+    void typingIntoSelectedCellLands();
+    void keyboardLeavesTableAndCalibrates();
+    void pixelsOnOneLineRefused();
 
 private:
     void pickAxes() {
@@ -236,6 +241,63 @@ void CalibrateDialogTest::clicksWhileOpenNeverDigitize() {
     QCOMPARE(program->session().pointCount(), 0);
     QCOMPARE(program->session().dataTable().cell(1, 1), QString());
     QVERIFY(program->session().isCalibrated());
+}
+
+void CalibrateDialogTest::typingIntoSelectedCellLands() {
+    pickAxes();
+    QTableView* view = program->referenceView();
+    const QPoint centre = view->visualRect(view->model()->index(0, DataXColumn - 1)).center();
+    // A click on the cell, then one more on the selected cell (no double click), and at once the
+    // value: the keys land in the cell.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre,
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    type(*program, QStringLiteral("7.5"));
+    key(*program, Qt::Key_Return);
+    QCOMPARE(program->referenceTable().cell(DataXColumn, 1), QStringLiteral("7.5"));
+}
+
+void CalibrateDialogTest::keyboardLeavesTableAndCalibrates() {
+    pickAxes();
+    typeAxesData();
+    // Data Y of the last point typed into an editor, then Tab: the editor commits and the focus
+    // leaves the table for Calibrate instead of wrapping to the first cell.
+    program->referenceView()->selectCell(DataYColumn, 3);
+    program->referenceView()->setFocus();
+    type(*program, QStringLiteral("6"));
+    key(*program, Qt::Key_Tab);
+    QCOMPARE(program->referenceTable().cell(DataYColumn, 3), QStringLiteral("6"));
+    QCOMPARE(program->calibrationDialog()->focusWidget(),
+             program->find<QPushButton>("calibrateButton"));
+    key(*program, Qt::Key_Tab);
+    QCOMPARE(program->calibrationDialog()->focusWidget(),
+             program->find<QPushButton>("cancelButton"));
+    key(*program, Qt::Key_Tab);
+    QCOMPARE(program->calibrationDialog()->focusWidget(),
+             program->find<QPushButton>("resetButton"));
+    QCOMPARE(program->find<QPushButton>("calibrateButton")->text(), QStringLiteral("&Calibrate"));
+
+    // Enter outside an editor presses Calibrate.
+    program->referenceView()->setFocus();
+    key(*program, Qt::Key_Return);
+    QVERIFY(program->takeBoxes().isEmpty());
+    QVERIFY(program->session().isCalibrated());
+    QVERIFY(!program->calibrationDialog()->isVisible());
+}
+
+void CalibrateDialogTest::pixelsOnOneLineRefused() {
+    program->action("tools_calibrate")->trigger();
+    program->clickPicture(100, 400);
+    program->clickPicture(500, 400);
+    program->clickPicture(300, 400);
+    typeAxesData();
+    program->clickButton("calibrateButton");
+    QCOMPARE(program->takeBoxes(),
+             QStringList({"Calibration Error: The three reference points lie on one line on the "
+                          "picture. Pick three points that are not in a line."}));
+    QVERIFY(!program->session().isCalibrated());
+    QVERIFY(program->calibrationDialog()->isVisible());
+    QCOMPARE(rowTexts(*program, 3), QStringList({"300", "400", "0", "5"}));
 }
 
 QTEST_MAIN(CalibrateDialogTest)

@@ -1,6 +1,8 @@
 #include "support/ProgramFixture.h"
 
 #include <QAction>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -40,6 +42,8 @@ private slots:
     void markersOffStillUndo();
     void clearDataTableBringsBackOpenedPicture();
     void undoWhileUncalibrated();
+    void clickAfterWheelScrollTakesClickedPixel();
+    void markerOnGreyPictureInChosenColour();
 
 private:
     std::unique_ptr<ProgramFixture> program;
@@ -205,6 +209,48 @@ void CaptureTest::undoWhileUncalibrated() {
     program->clickPicture(0, 0, Qt::RightButton);
     QCOMPARE(program->session().pointCount(), 1);
     QCOMPARE(program->session().dataTable().cell(1, 2), QString());
+}
+
+void CaptureTest::clickAfterWheelScrollTakesClickedPixel() {
+    // Data equals pixels; the wheel scrolls the picture under a pointer that does not move.
+    QImage picture(800, 2400, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    program->placePicture(picture);
+    program->window().resize(900, 600);
+    program->calibrateAxes({"100", "400", "500", "400", "100", "100"});
+    program->takeBoxes();
+    auto* area = program->find<QScrollArea>("pictureScrollArea");
+    QWidget* view = program->pictureView();
+    QCursor::setPos(view->mapToGlobal(QPoint(301, 300)));
+    program->movePicture(301, 300);
+    const QPoint atPointer = area->viewport()->mapFromGlobal(QCursor::pos());
+    QWheelEvent wheel(atPointer, QCursor::pos(), QPoint(), QPoint(0, -5 * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &wheel);
+    const int scrolled = area->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    const QString y = QString::number(300 + scrolled);
+    QCOMPARE(program->statusText(1), QStringLiteral("Y Pixel: ") + y);
+    QCOMPARE(program->statusText(3), QStringLiteral("Y data: ") + y);
+    program->pressPicture(Qt::LeftButton, 301, 300 + scrolled);
+    QCOMPARE(program->dataTable().cell(1, 1), QStringLiteral("301"));
+    QCOMPARE(program->dataTable().cell(2, 1), y);
+}
+
+void CaptureTest::markerOnGreyPictureInChosenColour() {
+    const QImage grey = gradientPicture(QImage::Format_Indexed8);
+    program->placePicture(grey);
+    program->calibrateAxes();
+    program->session().setMarkerColor(QColor(255, 0, 0));
+    program->clickPicture(300, 250);
+    QCOMPARE(program->session().picture().pixelColor(296, 250), QColor(255, 0, 0));
+    // The pixels under the marker come back exactly, in the picture's own format.
+    program->clickPicture(10, 10, Qt::RightButton);
+    QCOMPARE(program->session().picture(), grey);
+    program->clickPicture(300, 250);
+    program->clickPicture(320, 260);
+    program->action("edit_clear_points")->trigger();
+    QCOMPARE(program->session().picture(), grey);
 }
 
 QTEST_MAIN(CaptureTest)

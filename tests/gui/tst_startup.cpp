@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStatusTipEvent>
 #include <QtTest>
 #include <memory>
 
@@ -20,6 +21,8 @@ private slots:
     void commands();
     void menusAndCheckMarks();
     void exitEndsAtOnce();
+    void statusTipKeepsReadOuts();
+    void widestValueFitsItsColumn();
 
 private:
     std::unique_ptr<ProgramFixture> program;
@@ -191,6 +194,25 @@ void StartupTest::exitEndsAtOnce() {
     program->action("file_exit")->trigger();
     QVERIFY(!program->window().isVisible());
     QVERIFY(program->takeBoxes().isEmpty());
+}
+
+void StartupTest::statusTipKeepsReadOuts() {
+    // The pointer over a toolbar button or a menu item shows its status tip.
+    QStatusTipEvent tip(QStringLiteral("Opens an existing file"));
+    QApplication::sendEvent(&program->window(), &tip);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(program->find<QLabel>(QStringLiteral("statusPanel%1").arg(i))->isVisible());
+}
+
+void StartupTest::widestValueFitsItsColumn() {
+    TableView* view = program->dataView();
+    const int widest = view->fontMetrics().horizontalAdvance(QStringLiteral("-8.88888E-88"));
+    for (int column = 0; column < 2; ++column) {
+        QVERIFY(view->columnWidth(column) >= 70);
+        QVERIFY(view->columnWidth(column) >= widest + 6);
+    }
+    // The view is wide enough to show both columns whole.
+    QVERIFY(view->viewport()->width() >= view->columnWidth(0) + view->columnWidth(1));
 }
 
 QTEST_MAIN(StartupTest)

@@ -37,6 +37,7 @@ private slots:
     void crossHairWidthFromEitherMenu();
     void colourDialogs();
     void colourDialogCancelledChangesNothing();
+    void cancelledColourNotOfferedAgain();
     void aboutBox();
     void helpContents();
 
@@ -132,6 +133,17 @@ void ViewOptionsTest::colourDialogCancelledChangesNothing() {
     program->action("options_marker_color")->trigger();
     QCOMPARE(program->session().markerColor(), QColor(Qt::black));
     QCOMPARE(program->find<ZoomWindow>("zoomWindow")->crosshairPen().color(), QColor(255, 0, 0));
+}
+
+void ViewOptionsTest::cancelledColourNotOfferedAgain() {
+    QColor shown;
+    answerColorDialog(QColor(0, 128, 255), true);
+    program->action("options_crosshair_color")->trigger();
+    answerColorDialog(QColor(10, 200, 30), false);
+    program->action("options_marker_color")->trigger();
+    answerColorDialog(QColor(255, 0, 0), true, &shown);
+    program->action("options_crosshair_color")->trigger();
+    QCOMPARE(shown, QColor(0, 128, 255));
 }
 
 void ViewOptionsTest::aboutBox() {
