@@ -110,8 +110,11 @@ QVector<QPointF> evenlySpread(const TraceFrame& frame, const std::vector<TracePo
     QVector<QPointF> points;
     const int first = trace.front().station;
     const double span = trace.back().station - first;
+    // A curve of a single station has room for one point only.
+    if (span == 0)
+        count = 1;
     for (int i = 0; i < count; ++i)
-        addStation(points, frame, trace, first + span * i / (count - 1));
+        addStation(points, frame, trace, i == 0 ? first : first + span * i / (count - 1));
     return points;
 }
 

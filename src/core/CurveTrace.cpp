@@ -37,7 +37,6 @@ struct Run {
 
     int length() const { return end - begin + 1; }
     double middle() const { return 0.5 * (begin + end); }
-    bool operator==(const Run& o) const { return begin == o.begin && end == o.end; }
 };
 
 // Whether two runs of neighbouring stations belong to one connected stroke.
@@ -45,10 +44,11 @@ bool touches(const Run& a, const Run& b) {
     return a.begin <= b.end + 1 && b.begin <= a.end + 1;
 }
 
-// A run's centre; the distance from the chosen colour of its sample nearest to it, and of the
-// paper beside it.
+// A run's centre; how much of the chosen colour it holds in all, in samples; the distance from
+// the colour of its sample nearest to it, and of the paper beside it.
 struct RunMeasure {
     double centre = 0;
+    double ink = 0;
     float nearest = 0;
     float paper = 0;
 };
@@ -64,10 +64,10 @@ public:
         const QRect area = pixels.area();
         double lo = -std::numeric_limits<double>::infinity();
         double hi = std::numeric_limits<double>::infinity();
+        bool misses = false;
         const auto clip = [&](double start, double step, double low, double high) {
             if (std::abs(step) < 1e-12) {
-                if (start < low - 1e-9 || start > high + 1e-9)
-                    hi = lo - 1;
+                misses = misses || start < low - 1e-9 || start > high + 1e-9;
                 return;
             }
             const double a = (low - start) / step;
@@ -77,9 +77,15 @@ public:
         };
         clip(m_start.x(), m_scan.x(), area.left(), area.right());
         clip(m_start.y(), m_scan.y(), area.top(), area.bottom());
-        m_first = int(std::ceil(lo - 1e-9));
-        m_last = int(std::floor(hi + 1e-9));
+        // The scan direction is a unit vector, so one of the two clips bounds both ends.
+        if (!misses && lo <= hi) {
+            m_first = int(std::ceil(lo - 1e-9));
+            m_last = int(std::floor(hi + 1e-9));
+        }
     }
+
+    int first() const { return m_first; }
+    int last() const { return m_last; }
 
     bool inside(int s) const { return s >= m_first && s <= m_last; }
 
@@ -162,7 +168,7 @@ public:
         };
         addEdge(run.begin, -1, before);
         addEdge(run.end, +1, after);
-        return {weightSum > 0 ? moment / weightSum : run.middle(), nearest,
+        return {weightSum > 0 ? moment / weightSum : run.middle(), weightSum, nearest,
                 std::max(paper.distance, 0.0f)};
     }
 
@@ -239,9 +245,9 @@ private:
 // What the trace knows of the curve behind it, in one direction.
 class TrackedCurve {
 public:
-    TrackedCurve(TracePoint start, float nearest) { accept(start, 0, nearest); }
+    TrackedCurve(TracePoint start, const RunMeasure& measure) { accept(start, measure); }
 
-    void accept(TracePoint point, int runLength, float nearest) {
+    void accept(TracePoint point, const RunMeasure& measure) {
         m_recent.push_back(point);
         if (m_recent.size() > 24)
             m_recent.pop_front();
@@ -254,13 +260,13 @@ public:
         else
             m_fit = CurveFit(m_recent, 0, point.station);
         // Widths across the line need the slope, so they are learnt from the third point on.
-        if (m_recent.size() >= 3 && runLength > 0) {
+        if (m_recent.size() >= 3) {
             const double slope = m_fit.slope(point.station);
-            m_widths.push_back(runLength / std::sqrt(1 + slope * slope));
-            if (m_widths.size() > 9)
+            m_widths.push_back(measure.ink / std::sqrt(1 + slope * slope));
+            if (m_widths.size() > 25)
                 m_widths.pop_front();
         }
-        m_nearest.push_back(nearest);
+        m_nearest.push_back(measure.nearest);
         if (m_nearest.size() > 9)
             m_nearest.pop_front();
     }
@@ -269,7 +275,8 @@ public:
     double predict(int station) const { return m_fit.value(station); }
     double slope(double station) const { return m_fit.slope(station); }
     bool knowsWidth() const { return !m_widths.empty(); }
-    // The length a run of this line should have along the scan line at a station.
+    // How much of the colour a scan line crossing this line should hold at a station: the line's
+    // width along the scan line.
     double expectedLength(int station) const {
         const double s = slope(station);
         const double slant = std::sqrt(1 + s * s);
@@ -303,8 +310,7 @@ private:
 // A point found after a long gap, with what the curve learns from it once it is confirmed.
 struct HeldPoint {
     TracePoint point;
-    int runLength = 0;
-    float nearest = 0;
+    RunMeasure measure;
 };
 
 // Whether the held points run in the direction the curve was heading.
@@ -322,7 +328,6 @@ struct Start {
     int station = 0;
     Run run;
     RunMeasure measure;
-    std::vector<Run> runs; // every run found on the start's scan line
 };
 
 class Tracer {
@@ -374,16 +379,15 @@ private:
         for (int station = std::max(m_firstStation, seedStation - startSearchRadius);
              station <= std::min(m_lastStation, seedStation + startSearchRadius); ++station) {
             const ScanLine line = scanLine(station);
-            std::vector<Run> runs =
-                line.runs(seedOffset - startSearchRadius, seedOffset + startSearchRadius);
-            for (const Run& run : runs) {
+            for (const Run& run :
+                 line.runs(seedOffset - startSearchRadius, seedOffset + startSearchRadius)) {
                 if (run.cut)
                     continue;
                 const double across = std::clamp(seed.y(), double(run.begin), double(run.end));
                 const double distance = std::hypot(station - seed.x(), across - seed.y());
                 if (distance < bestDistance) {
                     bestDistance = distance;
-                    best = Start{station, run, line.measure(run), runs};
+                    best = Start{station, run, line.measure(run)};
                 }
             }
         }
@@ -392,11 +396,10 @@ private:
 
     // Traces from the start in one direction; false when cancelled.
     bool follow(const Start& start, int direction, std::vector<TracePoint>& points) {
-        TrackedCurve curve({start.station, start.measure.centre}, start.measure.nearest);
+        TrackedCurve curve({start.station, start.measure.centre}, start.measure);
         // The curve's run at the station before, while the trace holds on to the curve.
         bool hasPrevious = true;
         Run previous = start.run;
-        std::vector<Run> previousRuns = start.runs;
         // Points found after a long gap, held back until the curve shows it goes on there.
         std::vector<HeldPoint> pending;
         for (int station = start.station + direction;
@@ -410,9 +413,14 @@ private:
             const double predicted = curve.predict(station);
             const double reach = curve.reach(station);
             const double expected = curve.expectedLength(station);
-            // A few samples beyond what the curve may reach show the strokes next to it.
-            int lo = int(std::floor(predicted - reach)) - 4;
-            int hi = int(std::ceil(predicted + reach)) + 4;
+            // A few samples beyond what the curve may reach show the strokes next to it. A
+            // prediction far off the line (a parabola run wild across a long gap) only finds
+            // nothing.
+            const auto onLine = [&line](double s) {
+                return int(std::clamp(s, line.first() - 8.0, line.last() + 8.0));
+            };
+            int lo = onLine(std::floor(predicted - reach) - 4);
+            int hi = onLine(std::ceil(predicted + reach) + 4);
             if (hasPrevious) {
                 lo = std::min(lo, previous.begin - 1);
                 hi = std::max(hi, previous.end + 1);
@@ -433,32 +441,26 @@ private:
             if (!chosen || chosen->begin > predicted + reach || chosen->end < predicted - reach) {
                 hasPrevious = false;
                 pending.clear();
-                previousRuns = std::move(runs);
                 continue;
             }
 
-            bool joinsOther = false;
-            if (hasPrevious)
-                for (const Run& run : previousRuns)
-                    joinsOther = joinsOther || (!(run == previous) && touches(run, *chosen));
-            // A run longer than the line's own holds something else too; back to the line's
-            // length, the something else has gone.
-            const bool fits =
+            // A run holding more of the colour than the line does holds something else too (a
+            // crossing curve, a marker, text), and its centre is not the curve's. The colour
+            // held, summed over the samples, tells even two lines overlapping within a pixel.
+            const RunMeasure measure = line.measure(*chosen);
+            const bool single =
                 !chosen->cut &&
-                (!curve.knowsWidth() || chosen->length() <= expected + std::max(2.0, expected / 2));
-            const bool clean = fits && !joinsOther;
-            const bool lineAlone = clean && chosen->length() <= expected + 1 &&
-                                   std::abs(chosen->middle() - predicted) <= reach;
+                (!curve.knowsWidth() || measure.ink <= expected + std::max(0.6, 0.3 * expected));
             bool take = false;
             if (!curve.merged) {
-                take = clean;
-                if (!clean) {
+                take = single;
+                if (!single) {
                     curve.merged = true;
                     curve.cleanStreak = 0;
                 }
-            } else if (clean && branches >= 2) {
+            } else if (single && branches >= 2) {
                 take = true; // the strokes part again: the branch nearest the prediction is ours
-            } else if (lineAlone) {
+            } else if (single && std::abs(chosen->middle() - predicted) <= reach) {
                 take = ++curve.cleanStreak >= 3;
             } else {
                 curve.cleanStreak = 0;
@@ -466,13 +468,11 @@ private:
             const Run run = *chosen;
             hasPrevious = true;
             previous = run;
-            previousRuns = std::move(runs);
             if (!take)
                 continue;
 
             curve.merged = false;
             curve.cleanStreak = 0;
-            const RunMeasure measure = line.measure(run);
             // A run whose best sample holds a quarter less of the colour than the line's usually
             // do is the soft edge of something else, such as a label, a frame or a legend.
             const bool ourColour = measure.nearest <= curve.usualNearest() + 0.25f * measure.paper;
@@ -482,17 +482,17 @@ private:
                 hasPrevious = false;
             } else if (pending.empty() && sinceLast - 1 <= longestUnconfirmedGap) {
                 points.push_back(point);
-                curve.accept(point, run.length(), measure.nearest);
+                curve.accept(point, measure);
             } else if (std::abs(point.offset - predicted) > reach) {
                 pending.clear();
                 hasPrevious = false;
             } else {
-                pending.push_back({point, run.length(), measure.nearest});
+                pending.push_back({point, measure});
                 if (pending.size() >= confirmingStations) {
                     if (heldSlopeAgrees(pending, curve))
                         for (const HeldPoint& held : pending) {
                             points.push_back(held.point);
-                            curve.accept(held.point, held.runLength, held.nearest);
+                            curve.accept(held.point, held.measure);
                         }
                     else
                         hasPrevious = false;

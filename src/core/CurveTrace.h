@@ -40,9 +40,10 @@ struct Trace {
 // Follows the curve of the chosen colour from the run of matching pixels nearest to `seed`, both
 // ways along the X axis, one station per pixel, within the reader's area. At each station it takes
 // the run of matching samples that touches the previous station's run, and its centre weighted by
-// each sample's share of the curve's colour. A station whose run also touches another run (a
-// crossing, a marker, text), or is too long for the line, gives no point until the branches part
-// again; stations without the colour stay gaps, and the trace ends after `maxGap` stations
-// without a point.
+// each sample's share of the curve's colour. A run holding more of the colour than the line does
+// (a crossing, a marker, text) gives no point until the strokes part again or the run is the
+// line's own again. Stations without the colour stay gaps; after a gap longer than a dash, the
+// curve must go on for a few stations where it was heading before its points count, and the trace
+// ends after `maxGap` stations without a point.
 Trace traceCurve(const PixelReader& pixels, const ColourMatch& match, const TraceFrame& frame,
                  QPointF seed, double maxGap, const ExtractionProgress& progress);

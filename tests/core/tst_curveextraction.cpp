@@ -75,6 +75,8 @@ class TestCurveExtraction : public QObject {
 private slots:
     void followsCurvesClosely_data();
     void followsCurvesClosely();
+    void centresBetweenPixels_data();
+    void centresBetweenPixels();
     void blackCurveAmongBlackTextInGreyPalette();
     void sameColourCrossingKeepsItsBranch_data();
     void sameColourCrossingKeepsItsBranch();
@@ -82,6 +84,8 @@ private slots:
     void endsAfterLongGap();
     void spacing_data();
     void spacing();
+    void boxOneColumnWideGivesOnePoint_data();
+    void boxOneColumnWideGivesOnePoint();
     void refusals_data();
     void refusals();
     void cancelStopsWithoutPoints();
@@ -149,6 +153,31 @@ void TestCurveExtraction::followsCurvesClosely() {
     }
 }
 
+void TestCurveExtraction::centresBetweenPixels_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("rotation");
+
+    QTest::newRow("1.5 px line") << 1.5 << 0.0;
+    QTest::newRow("2 px line") << 2.0 << 0.0;
+    QTest::newRow("3 px line") << 3.0 << 0.0;
+    QTest::newRow("2 px line, axis turned 30 degrees") << 2.0 << 30.0;
+}
+
+// A line rising by a pixel every 80 crosses every fraction of a pixel: the weighted centres
+// follow it closely, where the middles of the matching runs would be off by up to half a pixel.
+void TestCurveExtraction::centresBetweenPixels() {
+    QFETCH(double, width);
+    QFETCH(double, rotation);
+
+    const KnownCurve line{blue, width, 62, 738, [](double x) { return 300.3 - (x - 62) / 80; }};
+    const SyntheticPlot plot = drawPlot(QSize(800, 600), {line}, rotation, false);
+    const ExtractionResult result =
+        extractCurve(plot.picture, requestFor(plot, plot.picture, 0, 25));
+    const ExtractionError error = extractionError(plot, 0, result.points);
+    QVERIFY2(error.rms <= 0.1, QByteArray::number(error.rms));
+    QVERIFY(result.points.size() >= 0.95 * visibleStations(plot, 0));
+}
+
 // In a grey picture the curve and the labels share black: the trace keeps to the curve.
 void TestCurveExtraction::blackCurveAmongBlackTextInGreyPalette() {
     const KnownCurve curve{Qt::black, 1.5, 62, 738,
@@ -165,19 +194,26 @@ void TestCurveExtraction::blackCurveAmongBlackTextInGreyPalette() {
 void TestCurveExtraction::sameColourCrossingKeepsItsBranch_data() {
     QTest::addColumn<double>("angle");
     QTest::addColumn<bool>("noisyJpeg");
+    // Whether the crossing is clear enough for the trace to go on past it; at narrow angles the
+    // two lines run as one for long and the trace may end there, but never on the other curve.
+    QTest::addColumn<bool>("goesOn");
 
-    QTest::newRow("crossing at 80 degrees") << 80.0 << false;
-    QTest::newRow("crossing at 45 degrees") << 45.0 << false;
-    QTest::newRow("crossing at 20 degrees") << 20.0 << false;
-    QTest::newRow("crossing at -30 degrees") << -30.0 << false;
-    QTest::newRow("crossing at 30 degrees, noisy JPEG") << 30.0 << true;
+    QTest::newRow("crossing at 80 degrees") << 80.0 << false << true;
+    QTest::newRow("crossing at 45 degrees") << 45.0 << false << true;
+    QTest::newRow("crossing at 20 degrees") << 20.0 << false << true;
+    QTest::newRow("crossing at -30 degrees") << -30.0 << false << true;
+    QTest::newRow("crossing at 30 degrees, noisy JPEG") << 30.0 << true << true;
+    QTest::newRow("crossing at 10 degrees") << 10.0 << false << false;
+    QTest::newRow("crossing at 3 degrees") << 3.0 << false << false;
+    QTest::newRow("crossing at -6 degrees, noisy JPEG") << -6.0 << true << false;
 }
 
-// A second curve of the same colour crossing the traced one neither captures the trace nor stops
-// it: the points stay on the clicked curve on both sides of the crossing.
+// A second curve of the same colour crossing the traced one does not capture the trace: the
+// points stay on the clicked curve, on both sides of a clear crossing.
 void TestCurveExtraction::sameColourCrossingKeepsItsBranch() {
     QFETCH(double, angle);
     QFETCH(bool, noisyJpeg);
+    QFETCH(bool, goesOn);
 
     const SyntheticPlot plot = drawPlot(QSize(800, 600), crossingCurves(angle), 0, false);
     const QImage picture = noisyJpeg ? ::noisyJpeg(plot.picture, 60, 6) : plot.picture;
@@ -192,8 +228,10 @@ void TestCurveExtraction::sameColourCrossingKeepsItsBranch() {
         if (plot.plotAt(p).x() > 420)
             ++beyond;
     }
+    QVERIFY(result.points.size() >= 200);
     // All but the crossing itself is taken on the far side.
-    QVERIFY2(beyond >= 0.95 * (738 - 420), QByteArray::number(beyond));
+    if (goesOn)
+        QVERIFY2(beyond >= 0.95 * (738 - 420), QByteArray::number(beyond));
 }
 
 // A dashed curve gives points on its dashes only, and every dash gives points.
@@ -312,6 +350,29 @@ void TestCurveExtraction::spacing() {
             QVERIFY(along[i] > along[i - 1]);
     }
     QVERIFY(extractionError(plot, 0, points).worst <= 1.0);
+}
+
+void TestCurveExtraction::boxOneColumnWideGivesOnePoint_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("every pixel") << int(ExtractionSpacing::Mode::PixelStep);
+    QTest::newRow("25 evenly spread") << int(ExtractionSpacing::Mode::EvenCount);
+}
+
+// A curve seen over one station only has one point to give, whatever the spacing asks.
+void TestCurveExtraction::boxOneColumnWideGivesOnePoint() {
+    QFETCH(int, mode);
+
+    const SyntheticPlot plot = drawPlot(QSize(800, 600), threeCurves());
+    ExtractionRequest request = requestFor(plot, plot.picture, 0, 25);
+    request.seed = QPointF(150, std::round(request.seed.y()));
+    request.searchBox = QRect(150, 0, 1, 600);
+    request.spacing = mode == int(ExtractionSpacing::Mode::EvenCount)
+                          ? ExtractionSpacing::evenlySpread(25)
+                          : ExtractionSpacing::everyPixels(1);
+    const QVector<QPointF> points = extractCurve(plot.picture, request).points;
+    QCOMPARE(points.size(), 1);
+    QCOMPARE(points[0].x(), 150.0);
+    QVERIFY(plot.distanceTo(0, points[0]) <= 0.5);
 }
 
 void TestCurveExtraction::refusals_data() {
