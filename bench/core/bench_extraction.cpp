@@ -1,7 +1,9 @@
 // Accuracy and speed of curve extraction on plots drawn with known curves: the RMS distance in
-// pixels between the extracted points and the true curves, on a clean anti-aliased plot and on
-// the same plot with noise saved as a quality-60 JPEG, and the time to extract one curve across a
-// 4000 x 3000 picture.
+// pixels between the extracted points and the true curves, on a clean anti-aliased plot, on the
+// same plot with noise saved as a quality-60 JPEG and on a turned one, with the count of points
+// and of points on a wrong curve; the time to extract one curve across a 4000 x 3000 picture, and
+// to compute the mask of matching pixels over all of it.
+#include "core/ColourMatch.h"
 #include "core/CurveExtraction.h"
 
 #include "../../tests/core/SyntheticPlots.h"
@@ -46,10 +48,11 @@ void print(const char* name, const Figures& figures) {
     std::printf("extract_wrong_curve_points_%s: %d\n", name, figures.onOtherCurve);
 }
 
-double largePictureMilliseconds() {
-    const KnownCurve wave{QColor(30, 60, 220), 3, 62, 3938,
-                          [](double x) { return 1500 + 1100 * std::sin((x - 62) / 400); }};
-    const SyntheticPlot plot = drawPlot(QSize(4000, 3000), {wave});
+const KnownCurve largeWave{QColor(30, 60, 220), 3, 62, 3938,
+                           [](double x) { return 1500 + 1100 * std::sin((x - 62) / 400); }};
+
+double largePictureMilliseconds(const SyntheticPlot& plot) {
+    const KnownCurve& wave = plot.curves[0];
     ExtractionRequest request;
     request.colour = wave.colour;
     request.tolerance = 25;
@@ -68,6 +71,18 @@ double largePictureMilliseconds() {
     return best;
 }
 
+// The live mask of matching pixels over the whole large picture, as a view showing all of it asks.
+double largeMaskMilliseconds(const SyntheticPlot& plot) {
+    double best = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        colourMatchMask(plot.picture, plot.curves[0].colour, 25, plot.picture.rect());
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +96,8 @@ int main(int argc, char** argv) {
     print("noisy", extractAll(plot, noisyJpeg(plot.picture, 60, 6), 30));
     const SyntheticPlot turned = drawPlot(QSize(800, 600), threeCurves(), 7);
     print("rotated", extractAll(turned, turned.picture, 25));
-    std::printf("extract_ms_4000x3000: %.1f\n", largePictureMilliseconds());
+    const SyntheticPlot large = drawPlot(QSize(4000, 3000), {largeWave});
+    std::printf("extract_ms_4000x3000: %.1f\n", largePictureMilliseconds(large));
+    std::printf("mask_ms_4000x3000: %.1f\n", largeMaskMilliseconds(large));
     return 0;
 }

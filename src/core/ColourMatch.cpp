@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -28,10 +29,7 @@ ColourMatch::ColourMatch(QColor target, double tolerance) {
 }
 
 float ColourMatch::distance(RgbF colour) const {
-    const float dr = colour.red - m_target.red;
-    const float dg = colour.green - m_target.green;
-    const float db = colour.blue - m_target.blue;
-    return std::sqrt(dr * dr + dg * dg + db * db);
+    return std::sqrt(squaredDistance(colour));
 }
 
 float ColourMatch::share(RgbF colour, RgbF paper) const {
@@ -61,19 +59,23 @@ QImage colourMatchMask(const QImage& picture, QColor colour, double tolerance, Q
     if (mask.isNull())
         throw UserError(tr("There is not enough memory to show the matching pixels."));
     mask.setOffset(clipped.topLeft());
+    std::vector<QRgb> row(size_t(clipped.width()));
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        pixels.readRow(y, clipped.left(), clipped.width(), row.data());
         uchar* line = mask.scanLine(y - clipped.top());
-        for (int x = clipped.left(); x <= clipped.right(); ++x)
-            line[x - clipped.left()] = match.matches(pixels.pixel(x, y)) ? 255 : 0;
+        for (int i = 0; i < clipped.width(); ++i)
+            line[i] = match.matches(row[size_t(i)]) ? 255 : 0;
     }
     return mask;
 }
 
 bool anyPixelMatches(const PixelReader& pixels, const ColourMatch& match) {
     const QRect area = pixels.area();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (match.matches(pixels.pixel(x, y)))
-                return true;
+    std::vector<QRgb> row(size_t(area.width()));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        pixels.readRow(y, area.left(), area.width(), row.data());
+        if (std::any_of(row.begin(), row.end(), [&match](QRgb rgb) { return match.matches(rgb); }))
+            return true;
+    }
     return false;
 }

@@ -21,9 +21,19 @@ public:
     // is mixed in (a neighbouring curve), counts the less the farther off it lies.
     float share(RgbF colour, RgbF paper) const;
     float threshold() const { return m_threshold; }
-    bool matches(RgbF colour) const { return distance(colour) <= m_threshold; }
+    bool matches(RgbF colour) const { return squaredDistance(colour) <= m_threshold * m_threshold; }
+    bool matches(QRgb rgb) const {
+        return matches(RgbF{float(qRed(rgb)), float(qGreen(rgb)), float(qBlue(rgb))});
+    }
 
 private:
+    float squaredDistance(RgbF colour) const {
+        const float dr = colour.red - m_target.red;
+        const float dg = colour.green - m_target.green;
+        const float db = colour.blue - m_target.blue;
+        return dr * dr + dg * dg + db * db;
+    }
+
     RgbF m_target;
     float m_threshold = 0;
 };

@@ -35,7 +35,9 @@ struct ExtractionRequest {
     QPointF xAxis{1, 0};   // the direction of growing data X on the picture
     QPointF scan{0, 1};    // the direction across it along which the curve is measured
     ExtractionSpacing spacing;
-    double maxGap = 30; // stations along X without the colour after which the curve has ended
+    // Stations along X without a point (the colour missing, or shared with another stroke) after
+    // which the curve is taken as ended.
+    double maxGap = 30;
 };
 
 struct ExtractionResult {
@@ -48,8 +50,9 @@ constexpr int maxExtractedPoints = 100000;
 
 // Finds the curve of the request's colour through the seed and returns its points at the spacing
 // asked for. Throws UserError, before any work, for a search box that misses the picture, a seed
-// outside it, parallel directions or an unusable spacing; and when no pixel of the colour lies
-// near the seed (saying whether any lies in the search box at all). Runs in any thread; `progress`
-// is called from it.
+// outside it, no colour or a tolerance outside 0..100, parallel directions, a negative longest gap
+// or an unusable spacing; and when no pixel of the colour lies near the seed (saying whether any
+// lies in the search box at all). The picture is only read, so a worker thread may be given a
+// copy of the one shown; `progress` is called from the thread that runs this.
 ExtractionResult extractCurve(const QImage& picture, const ExtractionRequest& request,
                               const ExtractionProgress& progress = {});

@@ -3,6 +3,7 @@
 #include "core/UserError.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -69,30 +70,45 @@ PixelReader::PixelReader(const QImage& picture, QRect area) : m_area(area) {
 }
 
 RgbF PixelReader::pixel(int x, int y) const {
+    QRgb rgb;
+    readRow(y, x, 1, &rgb);
+    return fromRgb(rgb);
+}
+
+void PixelReader::readRow(int y, int x, int count, QRgb* out) const {
     const uchar* line = m_bits + qsizetype(y - m_imageOrigin.y()) * m_bytesPerLine;
     const int column = x - m_imageOrigin.x();
+    const QRgb* rgb = reinterpret_cast<const QRgb*>(line) + column;
     switch (m_layout) {
-    case Layout::Rgb888: {
-        const uchar* p = line + qsizetype(column) * 3;
-        return {float(p[0]), float(p[1]), float(p[2])};
-    }
+    case Layout::Rgb888:
+        for (int i = 0; i < count; ++i) {
+            const uchar* p = line + qsizetype(column + i) * 3;
+            out[i] = qRgb(p[0], p[1], p[2]);
+        }
+        return;
     case Layout::Rgb32:
-        return fromRgb(reinterpret_cast<const QRgb*>(line)[column]);
+        std::copy(rgb, rgb + count, out);
+        return;
     case Layout::Argb32:
-        return fromRgb(overWhite(reinterpret_cast<const QRgb*>(line)[column]));
-    case Layout::Argb32Premultiplied: {
-        const QRgb p = reinterpret_cast<const QRgb*>(line)[column];
-        const float paper = float(255 - qAlpha(p));
-        return {qRed(p) + paper, qGreen(p) + paper, qBlue(p) + paper};
-    }
+        for (int i = 0; i < count; ++i)
+            out[i] = overWhite(rgb[i]);
+        return;
+    case Layout::Argb32Premultiplied:
+        for (int i = 0; i < count; ++i) {
+            const int paper = 255 - qAlpha(rgb[i]);
+            out[i] = qRgb(qMin(255, qRed(rgb[i]) + paper), qMin(255, qGreen(rgb[i]) + paper),
+                          qMin(255, qBlue(rgb[i]) + paper));
+        }
+        return;
     case Layout::Indexed8:
-        return fromRgb(m_palette[line[column]]);
-    case Layout::Grayscale8: {
-        const float grey = line[column];
-        return {grey, grey, grey};
+        for (int i = 0; i < count; ++i)
+            out[i] = m_palette[line[column + i]];
+        return;
+    case Layout::Grayscale8:
+        for (int i = 0; i < count; ++i)
+            out[i] = qRgb(line[column + i], line[column + i], line[column + i]);
+        return;
     }
-    }
-    return {};
 }
 
 RgbF PixelReader::colourAt(double x, double y) const {

@@ -23,6 +23,9 @@ public:
 
     // The colour of the pixel at (x, y), which must lie inside the area.
     RgbF pixel(int x, int y) const;
+    // The colours of `count` pixels of row y from column x on, all inside the area, for work over
+    // whole rows.
+    void readRow(int y, int x, int count, QRgb* out) const;
 
     // The colour at a picture position, pixel centres being at whole numbers: a blend of the four
     // pixels around it, weighted by nearness (pixels beyond the area count as the nearest inside).

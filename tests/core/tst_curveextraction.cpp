@@ -77,7 +77,8 @@ private slots:
     void followsCurvesClosely();
     void centresBetweenPixels_data();
     void centresBetweenPixels();
-    void blackCurveAmongBlackTextInGreyPalette();
+    void blackCurveAmongBlackTextInGrey_data();
+    void blackCurveAmongBlackTextInGrey();
     void sameColourCrossingKeepsItsBranch_data();
     void sameColourCrossingKeepsItsBranch();
     void dashedLineLeavesGaps();
@@ -92,6 +93,8 @@ private slots:
     void progressRisesToTheEnd();
     void maskMarksMatchingPixels();
     void maskRefusesAreaOutsidePicture();
+    void transparentPaperCountsAsWhite_data();
+    void transparentPaperCountsAsWhite();
 };
 
 void TestCurveExtraction::followsCurvesClosely_data() {
@@ -108,6 +111,8 @@ void TestCurveExtraction::followsCurvesClosely_data() {
                                   << 0.25;
     QTest::newRow("clean ARGB32") << 0.0 << false << int(QImage::Format_ARGB32) << 25.0 << QPointF()
                                   << 0.25;
+    QTest::newRow("clean ARGB32 premultiplied")
+        << 0.0 << false << int(QImage::Format_ARGB32_Premultiplied) << 25.0 << QPointF() << 0.25;
     QTest::newRow("clean RGB16, converted")
         << 0.0 << false << int(QImage::Format_RGB16) << 25.0 << QPointF() << 0.25;
     QTest::newRow("click 4 px beside the line")
@@ -178,12 +183,21 @@ void TestCurveExtraction::centresBetweenPixels() {
     QVERIFY(result.points.size() >= 0.95 * visibleStations(plot, 0));
 }
 
+void TestCurveExtraction::blackCurveAmongBlackTextInGrey_data() {
+    QTest::addColumn<bool>("palette");
+    QTest::newRow("256 greys in a palette") << true;
+    QTest::newRow("8-bit grey") << false;
+}
+
 // In a grey picture the curve and the labels share black: the trace keeps to the curve.
-void TestCurveExtraction::blackCurveAmongBlackTextInGreyPalette() {
+void TestCurveExtraction::blackCurveAmongBlackTextInGrey() {
+    QFETCH(bool, palette);
+
     const KnownCurve curve{Qt::black, 1.5, 62, 738,
                            [](double x) { return 520 - 430 * std::pow((x - 62) / 676, 2); }};
     const SyntheticPlot plot = drawPlot(QSize(800, 600), {curve});
-    const QImage picture = greyIndexed(plot.picture);
+    const QImage picture = palette ? greyIndexed(plot.picture)
+                                   : plot.picture.convertToFormat(QImage::Format_Grayscale8);
     const ExtractionResult result = extractCurve(picture, requestFor(plot, picture, 0, 30));
     const ExtractionError error = extractionError(plot, 0, result.points);
     QVERIFY2(error.rms <= 0.25, QByteArray::number(error.rms));
@@ -535,6 +549,37 @@ void TestCurveExtraction::maskRefusesAreaOutsidePicture() {
         refusal = error.text();
     }
     QCOMPARE(refusal, QStringLiteral("The search area lies outside the picture."));
+}
+
+void TestCurveExtraction::transparentPaperCountsAsWhite_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
+    QTest::newRow("ARGB32 premultiplied") << int(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A picture whose paper is fully transparent black shows white paper, so black matches only the
+// frame and the labels, and the curves are found as on white.
+void TestCurveExtraction::transparentPaperCountsAsWhite() {
+    QFETCH(int, format);
+
+    const SyntheticPlot plot = drawPlot(QSize(800, 600), threeCurves());
+    QImage picture = plot.picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (line[x] == qRgb(255, 255, 255))
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    picture = picture.convertToFormat(QImage::Format(format));
+
+    const QImage mask = colourMatchMask(picture, Qt::black, 10, QRect(300, 200, 100, 100));
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            QCOMPARE(int(mask.constScanLine(y)[x]), 0);
+    const ExtractionResult result = extractCurve(picture, requestFor(plot, picture, 0, 25));
+    const ExtractionError error = extractionError(plot, 0, result.points);
+    QVERIFY2(error.rms <= 0.25, QByteArray::number(error.rms));
+    QVERIFY(result.points.size() >= 0.9 * visibleStations(plot, 0));
 }
 
 QTEST_MAIN(TestCurveExtraction)
