@@ -223,6 +223,9 @@ ExtractionResult extractCurve(const QImage& picture, const ExtractionRequest& re
             throw UserError(tr("No pixels of the chosen colour were found near the starting "
                                "point."));
         throw UserError(tr("No pixels of the chosen colour were found in the search area."));
+    case Trace::Outcome::FilledArea:
+        throw UserError(tr("The chosen colour fills an area there, not a line: choose the curve's "
+                           "colour or a smaller tolerance."));
     case Trace::Outcome::Traced:
         break;
     }

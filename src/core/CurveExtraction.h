@@ -51,8 +51,9 @@ constexpr int maxExtractedPoints = 100000;
 // Finds the curve of the request's colour through the seed and returns its points at the spacing
 // asked for. Throws UserError, before any work, for a search box that misses the picture, a seed
 // outside it, no colour or a tolerance outside 0..100, parallel directions, a negative longest gap
-// or an unusable spacing; and when no pixel of the colour lies near the seed (saying whether any
-// lies in the search box at all). The picture is only read, so a worker thread may be given a
+// or an unusable spacing; when no pixel of the colour lies near the seed (saying whether any lies
+// in the search box at all), and when the colour there fills an area (the paper) rather than
+// drawing a line. The picture is only read, so a worker thread may be given a
 // copy of the one shown; `progress` is called from the thread that runs this.
 ExtractionResult extractCurve(const QImage& picture, const ExtractionRequest& request,
                               const ExtractionProgress& progress = {});

@@ -25,6 +25,8 @@ constexpr int startSearchRadius = 8;
 // count, so that the end of a curve does not run on into a legend or a label.
 constexpr int longestUnconfirmedGap = 8;
 constexpr size_t confirmingStations = 6;
+// A "line" wider than this across is an area of the colour, such as the paper.
+constexpr double widestLine = 40;
 // Stations between progress reports.
 constexpr int progressInterval = 128;
 
@@ -71,17 +73,19 @@ public:
 
     Trace trace(QPointF seed) {
         Trace result;
-        const std::optional<Start> start = findStart(m_frame.coordinates(seed));
+        bool sawArea = false;
+        const std::optional<Start> start = findStart(m_frame.coordinates(seed), sawArea);
         if (!start) {
-            result.outcome = Trace::Outcome::NothingNearSeed;
+            result.outcome = sawArea ? Trace::Outcome::FilledArea : Trace::Outcome::NothingNearSeed;
             return result;
         }
         std::vector<TracePoint> backward;
         std::vector<TracePoint> forward;
-        if (!follow(*start, -1, backward) || !follow(*start, +1, forward)) {
-            result.outcome = Trace::Outcome::Cancelled;
+        result.outcome = follow(*start, -1, backward);
+        if (result.outcome == Trace::Outcome::Traced)
+            result.outcome = follow(*start, +1, forward);
+        if (result.outcome != Trace::Outcome::Traced)
             return result;
-        }
         result.points.assign(backward.rbegin(), backward.rend());
         result.points.push_back({start->station, start->measure.centre});
         result.points.insert(result.points.end(), forward.begin(), forward.end());
@@ -91,8 +95,9 @@ public:
 private:
     ScanLine scanLine(int station) const { return ScanLine(m_pixels, m_match, m_frame, station); }
 
-    // The run nearest to the seed among the stations and samples around it.
-    std::optional<Start> findStart(QPointF seed) const {
+    // The run nearest to the seed among the stations and samples around it; `sawArea` tells
+    // whether a run too long to be a line was passed over.
+    std::optional<Start> findStart(QPointF seed, bool& sawArea) const {
         std::optional<Start> best;
         double bestDistance = std::numeric_limits<double>::infinity();
         const int seedStation = int(std::lround(seed.x()));
@@ -102,6 +107,7 @@ private:
             const ScanLine line = scanLine(station);
             for (const Run& run :
                  line.runs(seedOffset - startSearchRadius, seedOffset + startSearchRadius)) {
+                sawArea = sawArea || run.cut;
                 if (run.cut)
                     continue;
                 const double across = std::clamp(seed.y(), double(run.begin), double(run.end));
@@ -115,8 +121,8 @@ private:
         return best;
     }
 
-    // Traces from the start in one direction; false when cancelled.
-    bool follow(const Start& start, int direction, std::vector<TracePoint>& points) {
+    // Traces from the start in one direction.
+    Trace::Outcome follow(const Start& start, int direction, std::vector<TracePoint>& points) {
         TrackedCurve curve({start.station, start.measure.centre}, start.measure);
         // The curve's run at the station before, while the trace holds on to the curve.
         bool hasPrevious = true;
@@ -126,7 +132,7 @@ private:
         for (int station = start.station + direction;
              station >= m_firstStation && station <= m_lastStation; station += direction) {
             if (!reportProgress())
-                return false;
+                return Trace::Outcome::Cancelled;
             const int sinceLast = std::abs(station - curve.lastStation());
             if (sinceLast > m_maxGap)
                 break;
@@ -203,6 +209,8 @@ private:
             } else if (pending.empty() && sinceLast - 1 <= longestUnconfirmedGap) {
                 points.push_back(point);
                 curve.accept(point, measure);
+                if (curve.knowsWidth() && curve.width() > widestLine)
+                    return Trace::Outcome::FilledArea;
             } else if (std::abs(point.offset - predicted) > reach) {
                 pending.clear();
                 hasPrevious = false;
@@ -220,7 +228,7 @@ private:
                 }
             }
         }
-        return true;
+        return Trace::Outcome::Traced;
     }
 
     bool reportProgress() {

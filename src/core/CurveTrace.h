@@ -32,7 +32,7 @@ struct TracePoint {
 };
 
 struct Trace {
-    enum class Outcome { Traced, NothingNearSeed, Cancelled };
+    enum class Outcome { Traced, NothingNearSeed, FilledArea, Cancelled };
     Outcome outcome = Outcome::Traced;
     std::vector<TracePoint> points; // one per station at most, stations ascending; gaps missing
 };

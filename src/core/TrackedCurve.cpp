@@ -62,10 +62,14 @@ void TrackedCurve::accept(TracePoint point, const RunMeasure& measure) {
         m_nearest.pop_front();
 }
 
+double TrackedCurve::width() const {
+    return median(m_widths);
+}
+
 double TrackedCurve::expectedWidth(int station) const {
     const double s = slope(station);
     const double slant = std::sqrt(1 + s * s);
-    return knowsWidth() ? median(m_widths) * slant : 3 * slant;
+    return knowsWidth() ? width() * slant : 3 * slant;
 }
 
 float TrackedCurve::usualNearest() const {

@@ -36,6 +36,8 @@ public:
     double predict(int station) const { return m_fit.value(station); }
     double slope(double station) const { return m_fit.slope(station); }
     bool knowsWidth() const { return !m_widths.empty(); }
+    // The line's width across, once known.
+    double width() const;
     // The line's width along the scan line at a station: how much of the colour a scan line
     // crossing it holds.
     double expectedWidth(int station) const;

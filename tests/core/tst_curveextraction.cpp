@@ -408,6 +408,17 @@ void TestCurveExtraction::refusals_data() {
     QTest::newRow("click far from the colour")
         << RequestChange([](ExtractionRequest& r) { r.seed = QPointF(40, 580); })
         << QStringLiteral("No pixels of the chosen colour were found near the starting point.");
+    const QString area = QStringLiteral(
+        "The chosen colour fills an area there, not a line: choose the curve's colour or a "
+        "smaller tolerance.");
+    QTest::newRow("paper between grid lines") << RequestChange([](ExtractionRequest& r) {
+        r.colour = Qt::white;
+        r.seed = QPointF(300, 335);
+    }) << area;
+    QTest::newRow("paper of the margin") << RequestChange([](ExtractionRequest& r) {
+        r.colour = Qt::white;
+        r.seed = QPointF(20, 300);
+    }) << area;
     QTest::newRow("box outside the picture")
         << RequestChange([](ExtractionRequest& r) { r.searchBox = QRect(900, 100, 50, 50); })
         << outsidePicture;
