@@ -296,6 +296,8 @@ void TestCurveExtraction::spacing_data() {
     QTest::addColumn<int>("count");
     // Data X of a plot x, for the data X steps.
     QTest::addColumn<std::function<double(double)>>("dataX");
+    // Data X grows to the left on the picture, so the X axis points left.
+    QTest::addColumn<bool>("leftwards");
     QTest::addColumn<int>("leastPoints");
 
     const int pixels = int(ExtractionSpacing::Mode::PixelStep);
@@ -307,15 +309,19 @@ void TestCurveExtraction::spacing_data() {
     const std::function<double(double)> logX = [](double x) {
         return std::pow(10, (x - 62) / 200);
     };
+    const std::function<double(double)> leftwardsX = [](double x) { return (738 - x) / 50; };
     const std::function<double(double)> none;
 
-    QTest::newRow("every 10 pixels") << pixels << 10.0 << 0 << none << 66;
-    QTest::newRow("every 2.5 pixels") << pixels << 2.5 << 0 << none << 265;
-    QTest::newRow("every 0.5 in linear data X") << data << 0.5 << 0 << linearX << 26;
+    QTest::newRow("every 10 pixels") << pixels << 10.0 << 0 << none << false << 66;
+    QTest::newRow("every 2.5 pixels") << pixels << 2.5 << 0 << none << false << 265;
+    QTest::newRow("every 10 pixels leftwards") << pixels << 10.0 << 0 << none << true << 66;
+    QTest::newRow("every 0.5 in linear data X") << data << 0.5 << 0 << linearX << false << 26;
     QTest::newRow("every 0.01 in linear data X, finer than a pixel")
-        << data << 0.01 << 0 << linearX << 1300;
-    QTest::newRow("every 100 in logarithmic data X") << data << 100.0 << 0 << logX << 23;
-    QTest::newRow("25 evenly spread") << even << 0.0 << 25 << none << 24;
+        << data << 0.01 << 0 << linearX << false << 1300;
+    QTest::newRow("every 100 in logarithmic data X") << data << 100.0 << 0 << logX << false << 23;
+    QTest::newRow("every 0.5 in data X growing leftwards")
+        << data << 0.5 << 0 << leftwardsX << true << 26;
+    QTest::newRow("25 evenly spread") << even << 0.0 << 25 << none << false << 24;
 }
 
 // Each spacing puts the points where it says, measured along the X axis of a turned plot.
@@ -324,6 +330,7 @@ void TestCurveExtraction::spacing() {
     QFETCH(double, step);
     QFETCH(int, count);
     QFETCH(std::function<double(double)>, dataX);
+    QFETCH(bool, leftwards);
     QFETCH(int, leastPoints);
 
     // The parabola crosses no curve of its colour; the plot is turned so no station meets a
@@ -331,6 +338,8 @@ void TestCurveExtraction::spacing() {
     const SyntheticPlot plot = drawPlot(QSize(800, 600), {threeCurves()[1]}, 3, false);
     const auto dataXAt = [&plot, dataX](QPointF p) { return dataX(plot.plotAt(p).x()); };
     ExtractionRequest request = requestFor(plot, plot.picture, 0, 25);
+    if (leftwards)
+        request.xAxis = -request.xAxis;
     switch (ExtractionSpacing::Mode(mode)) {
     case ExtractionSpacing::Mode::PixelStep:
         request.spacing = ExtractionSpacing::everyPixels(step);
@@ -361,7 +370,8 @@ void TestCurveExtraction::spacing() {
                                 .arg(i)
                                 .arg(along[i], 0, 'g', 12)));
         if (i > 0)
-            QVERIFY(along[i] > along[i - 1]);
+            QVERIFY2((along[i] > along[i - 1]) != (leftwards && !dataX),
+                     "points in order of growing data X");
     }
     QVERIFY(extractionError(plot, 0, points).worst <= 1.0);
 }
