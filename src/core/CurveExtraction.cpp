@@ -1,0 +1,247 @@
+#include "core/CurveExtraction.h"
+
+#include "core/UserError.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+ExtractionSpacing ExtractionSpacing::everyPixels(double pixels) {
+    ExtractionSpacing spacing;
+    spacing.mode = Mode::PixelStep;
+    spacing.step = pixels;
+    return spacing;
+}
+
+ExtractionSpacing ExtractionSpacing::everyDataX(double step, std::function<double(QPointF)> dataX) {
+    ExtractionSpacing spacing;
+    spacing.mode = Mode::DataXStep;
+    spacing.step = step;
+    spacing.dataX = std::move(dataX);
+    return spacing;
+}
+
+ExtractionSpacing ExtractionSpacing::evenlySpread(int count) {
+    ExtractionSpacing spacing;
+    spacing.mode = Mode::EvenCount;
+    spacing.count = count;
+    return spacing;
+}
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("CurveExtraction", text);
+}
+
+bool isFinite(QPointF p) {
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+QPointF unit(QPointF direction) {
+    const double length = std::hypot(direction.x(), direction.y());
+    return length > 0 ? direction / length : QPointF();
+}
+
+// The frame of the trace, its origin on the pixel nearest the seed so that an upright axis samples
+// pixel centres exactly.
+TraceFrame frameFor(const ExtractionRequest& request) {
+    const QPointF xAxis = unit(request.xAxis);
+    const QPointF scan = unit(request.scan);
+    const double sine = xAxis.x() * scan.y() - xAxis.y() * scan.x();
+    if (!isFinite(xAxis) || !isFinite(scan) || std::abs(sine) < 0.1)
+        throw UserError(tr("The X axis and the scan direction must not be parallel."));
+    return {QPointF(std::round(request.seed.x()), std::round(request.seed.y())), xAxis, scan};
+}
+
+void checkSpacing(const ExtractionSpacing& spacing) {
+    switch (spacing.mode) {
+    case ExtractionSpacing::Mode::PixelStep:
+        if (!(spacing.step >= 1 && std::isfinite(spacing.step)))
+            throw UserError(tr("The spacing in pixels must be at least 1."));
+        return;
+    case ExtractionSpacing::Mode::DataXStep:
+        if (!(spacing.step > 0 && std::isfinite(spacing.step)) || !spacing.dataX)
+            throw UserError(tr("The spacing in X must be a number above 0."));
+        return;
+    case ExtractionSpacing::Mode::EvenCount:
+        if (spacing.count < 2 || spacing.count > maxExtractedPoints)
+            throw UserError(
+                tr("The number of points must lie between 2 and %1.").arg(maxExtractedPoints));
+        return;
+    }
+}
+
+// The curve's offset at a fractional station, between the two measured stations around it; none
+// inside a gap.
+std::optional<double> offsetAt(const std::vector<TracePoint>& points, double station) {
+    const auto after =
+        std::lower_bound(points.begin(), points.end(), station,
+                         [](const TracePoint& p, double s) { return p.station < s; });
+    if (after == points.end())
+        return std::nullopt;
+    if (after->station == station)
+        return after->offset;
+    if (after == points.begin() || after->station - (after - 1)->station != 1)
+        return std::nullopt;
+    const TracePoint& before = *(after - 1);
+    return before.offset + (station - before.station) * (after->offset - before.offset);
+}
+
+void addStation(QVector<QPointF>& points, const TraceFrame& frame,
+                const std::vector<TracePoint>& trace, double station) {
+    if (const std::optional<double> offset = offsetAt(trace, station))
+        points.append(frame.position(station, *offset));
+}
+
+QVector<QPointF> everyPixels(const TraceFrame& frame, const std::vector<TracePoint>& trace,
+                             double step) {
+    QVector<QPointF> points;
+    const int first = trace.front().station;
+    const int last = trace.back().station;
+    for (qint64 i = 0; first + i * step <= last; ++i)
+        addStation(points, frame, trace, first + i * step);
+    return points;
+}
+
+QVector<QPointF> evenlySpread(const TraceFrame& frame, const std::vector<TracePoint>& trace,
+                              int count) {
+    QVector<QPointF> points;
+    const int first = trace.front().station;
+    const double span = trace.back().station - first;
+    // A curve of a single station has room for one point only.
+    if (span == 0)
+        count = 1;
+    for (int i = 0; i < count; ++i)
+        addStation(points, frame, trace, i == 0 ? first : first + span * i / (count - 1));
+    return points;
+}
+
+// Where between two neighbouring stations (0 and 1) data X reaches `target`, given its values
+// there: a few steps of false position, since data X on a logarithmic axis bends between them.
+double fractionReaching(double target, double atStart, double atEnd,
+                        const std::function<double(double)>& dataXAt) {
+    double lo = 0, hi = 1;
+    double xLo = atStart, xHi = atEnd;
+    double fraction = 0;
+    for (int step = 0; step < 4; ++step) {
+        if (xLo == xHi)
+            return lo;
+        fraction = std::clamp(lo + (hi - lo) * (target - xLo) / (xHi - xLo), lo, hi);
+        const double x = dataXAt(fraction);
+        if (!std::isfinite(x) || x == target)
+            return fraction;
+        if ((x < target) == (xLo < target)) {
+            lo = fraction;
+            xLo = x;
+        } else {
+            hi = fraction;
+            xHi = x;
+        }
+    }
+    return fraction;
+}
+
+// The stations where the curve's data X passes a whole multiple of the step, found between
+// neighbouring measured stations; a multiple met again within the same stretch of curve (data X
+// wavering within a pixel) is taken once.
+QVector<QPointF> everyDataX(const TraceFrame& frame, const std::vector<TracePoint>& trace,
+                            const ExtractionSpacing& spacing) {
+    std::vector<double> dataX;
+    dataX.reserve(trace.size());
+    for (const TracePoint& p : trace)
+        dataX.push_back(spacing.dataX(frame.position(p.station, p.offset)));
+    const auto joined = [&](size_t i) {
+        return trace[i + 1].station - trace[i].station == 1 && std::isfinite(dataX[i]) &&
+               std::isfinite(dataX[i + 1]);
+    };
+
+    double expected = 0;
+    for (size_t i = 0; i + 1 < trace.size(); ++i)
+        if (joined(i))
+            expected += std::abs(dataX[i + 1] - dataX[i]) / spacing.step + 1;
+    if (expected > maxExtractedPoints)
+        throw UserError(
+            tr("This spacing in X would give more than %1 points.").arg(maxExtractedPoints));
+
+    QVector<QPointF> points;
+    bool stretchHasPoint = false;
+    double lastMultiple = 0;
+    for (size_t i = 0; i + 1 < trace.size(); ++i) {
+        if (!joined(i)) {
+            stretchHasPoint = false;
+            continue;
+        }
+        const double a = dataX[i];
+        const double b = dataX[i + 1];
+        const double lowest = std::ceil(std::min(a, b) / spacing.step);
+        const double highest = std::floor(std::max(a, b) / spacing.step);
+        for (int j = 0; j <= highest - lowest; ++j) {
+            const double multiple = a <= b ? lowest + j : highest - j;
+            if (stretchHasPoint && lastMultiple == multiple)
+                continue;
+            stretchHasPoint = true;
+            lastMultiple = multiple;
+            const auto at = [&](double fraction) {
+                return frame.position(trace[i].station + fraction,
+                                      trace[i].offset +
+                                          fraction * (trace[i + 1].offset - trace[i].offset));
+            };
+            points.append(at(fractionReaching(multiple * spacing.step, a, b,
+                                              [&](double f) { return spacing.dataX(at(f)); })));
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+ExtractionResult extractCurve(const QImage& picture, const ExtractionRequest& request,
+                              const ExtractionProgress& progress) {
+    const QRect area = request.searchBox.intersected(picture.rect());
+    if (picture.isNull() || area.isEmpty())
+        throw UserError(tr("The search area lies outside the picture."));
+    if (!isFinite(request.seed) ||
+        !QRectF(area).adjusted(-0.5, -0.5, 0.5, 0.5).contains(request.seed))
+        throw UserError(tr("The starting point lies outside the search area."));
+    if (!(request.maxGap >= 0))
+        throw UserError(tr("The longest gap must not be negative."));
+    checkSpacing(request.spacing);
+    const ColourMatch match(request.colour, request.tolerance);
+    const TraceFrame frame = frameFor(request);
+    const PixelReader pixels(picture, area);
+
+    const Trace trace = traceCurve(pixels, match, frame, request.seed, request.maxGap, progress);
+    ExtractionResult result;
+    switch (trace.outcome) {
+    case Trace::Outcome::Cancelled:
+        result.cancelled = true;
+        return result;
+    case Trace::Outcome::NothingNearSeed:
+        if (anyPixelMatches(pixels, match))
+            throw UserError(tr("No pixels of the chosen colour were found near the starting "
+                               "point."));
+        throw UserError(tr("No pixels of the chosen colour were found in the search area."));
+    case Trace::Outcome::FilledArea:
+        throw UserError(tr("The chosen colour fills an area there, not a line: choose the curve's "
+                           "colour or a smaller tolerance."));
+    case Trace::Outcome::Traced:
+        break;
+    }
+
+    switch (request.spacing.mode) {
+    case ExtractionSpacing::Mode::PixelStep:
+        result.points = everyPixels(frame, trace.points, request.spacing.step);
+        break;
+    case ExtractionSpacing::Mode::DataXStep:
+        result.points = everyDataX(frame, trace.points, request.spacing);
+        break;
+    case ExtractionSpacing::Mode::EvenCount:
+        result.points = evenlySpread(frame, trace.points, request.spacing.count);
+        break;
+    }
+    if (progress)
+        progress(100);
+    return result;
+}

@@ -1,0 +1,221 @@
+#pragma once
+
+// Plots drawn with known curves, for the curve extraction tests and benchmark. Every curve's centre
+// line is known exactly, so the error of an extracted point is its distance from it.
+
+#include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+#include <vector>
+
+// A curve y(x) in the plot's own frame (QPainter units before any rotation of the plot).
+struct KnownCurve {
+    QColor colour;
+    double penWidth = 2;
+    double from = 0;
+    double to = 0;
+    std::function<double(double)> y;
+    // When dash > 0, the curve is drawn only over x pieces `dash` long with `dashGap` between.
+    double dash = 0;
+    double dashGap = 0;
+
+    bool drawnAt(double x) const {
+        if (x < from || x > to)
+            return false;
+        return dash <= 0 || std::fmod(x - from, dash + dashGap) <= dash;
+    }
+};
+
+struct SyntheticPlot {
+    QImage picture;
+    std::vector<KnownCurve> curves;
+    QTransform plotToPainter; // the plot frame onto the picture's QPainter coordinates
+    QRectF frame;             // the axes' box, in the plot frame
+    QRectF legend;            // the legend's box, in the plot frame
+
+    // QPainter puts pixel centres at half pixels; picture positions have them at whole numbers.
+    QPointF pictureAt(QPointF plot) const { return plotToPainter.map(plot) - QPointF(0.5, 0.5); }
+    QPointF plotAt(QPointF picturePosition) const {
+        return plotToPainter.inverted().map(picturePosition + QPointF(0.5, 0.5));
+    }
+    QPointF curvePoint(int curve, double x) const {
+        return pictureAt({x, curves[size_t(curve)].y(x)});
+    }
+    QPointF xAxis() const {
+        return plotToPainter.map(QPointF(1, 0)) - plotToPainter.map(QPointF());
+    }
+    QPointF scan() const { return plotToPainter.map(QPointF(0, 1)) - plotToPainter.map(QPointF()); }
+
+    // The distance in pixels from a picture position to a curve's centre line, where it is drawn;
+    // anything beyond 10 pixels reads as 10 or more.
+    double distanceTo(int curve, QPointF picturePosition) const {
+        const KnownCurve& c = curves[size_t(curve)];
+        const QPointF p = plotAt(picturePosition);
+        double best = std::numeric_limits<double>::infinity();
+        const double step = 0.05;
+        QPointF before;
+        bool haveBefore = false;
+        for (double x = std::max(c.from, p.x() - 10); x <= std::min(c.to, p.x() + 10); x += step) {
+            const QPointF here(x, c.y(x));
+            if (haveBefore && c.drawnAt(x - step / 2)) {
+                const QPointF d = here - before;
+                const double along = std::clamp(
+                    QPointF::dotProduct(p - before, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+                const QPointF nearest = before + along * d;
+                best = std::min(best, std::hypot(p.x() - nearest.x(), p.y() - nearest.y()));
+            }
+            before = here;
+            haveBefore = true;
+        }
+        return std::min(best, 10.0 + std::abs(p.y() - c.y(std::clamp(p.x(), c.from, c.to))));
+    }
+
+    // The curve nearest to a picture position.
+    int nearestCurve(QPointF picturePosition) const {
+        int nearest = -1;
+        double best = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < int(curves.size()); ++i) {
+            const double d = distanceTo(i, picturePosition);
+            if (d < best) {
+                best = d;
+                nearest = i;
+            }
+        }
+        return nearest;
+    }
+};
+
+// Draws the curves anti-aliased in a plot of the given size: white paper, a light grey grid every
+// 50 pixels, a black frame with numbered ticks, and a legend box over the top right corner that
+// hides what lies under it, holding a line of each curve's colour and its name. The whole plot is
+// turned by `rotationDegrees` (clockwise on the screen) about the picture's centre.
+inline SyntheticPlot drawPlot(QSize size, const std::vector<KnownCurve>& curves,
+                              double rotationDegrees = 0, bool withLegend = true) {
+    SyntheticPlot plot;
+    plot.curves = curves;
+    plot.frame = QRectF(60, 30, size.width() - 80, size.height() - 80);
+    plot.legend =
+        QRectF(plot.frame.right() - 170, plot.frame.top() + 15, 150, 20.0 * curves.size() + 10);
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    plot.plotToPainter.translate(centre.x(), centre.y());
+    plot.plotToPainter.rotate(rotationDegrees);
+    plot.plotToPainter.translate(-centre.x(), -centre.y());
+
+    plot.picture = QImage(size, QImage::Format_RGB32);
+    plot.picture.fill(Qt::white);
+    QPainter painter(&plot.picture);
+    painter.setTransform(plot.plotToPainter);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+
+    painter.setRenderHint(QPainter::Antialiasing, rotationDegrees != 0);
+    painter.setPen(QPen(QColor(200, 200, 200), 1));
+    for (double x = plot.frame.left() + 50; x < plot.frame.right(); x += 50)
+        painter.drawLine(QPointF(x + 0.5, plot.frame.top()), QPointF(x + 0.5, plot.frame.bottom()));
+    for (double y = plot.frame.bottom() - 50; y > plot.frame.top(); y -= 50)
+        painter.drawLine(QPointF(plot.frame.left(), y + 0.5), QPointF(plot.frame.right(), y + 0.5));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(plot.frame);
+    for (int i = 0; i * 50 <= plot.frame.width(); ++i)
+        painter.drawText(QPointF(plot.frame.left() + i * 50 - 6, plot.frame.bottom() + 18),
+                         QString::number(i));
+    for (int i = 0; i * 50 <= plot.frame.height(); ++i)
+        painter.drawText(QPointF(plot.frame.left() - 30, plot.frame.bottom() - i * 50 + 4),
+                         QString::number(i * 10));
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const KnownCurve& curve : curves) {
+        painter.setPen(QPen(curve.colour, curve.penWidth, Qt::SolidLine, Qt::FlatCap));
+        const double piece = curve.dash > 0 ? curve.dash : curve.to - curve.from;
+        const double period = curve.dash > 0 ? curve.dash + curve.dashGap : piece;
+        for (double start = curve.from; start < curve.to; start += period) {
+            const double end = std::min(start + piece, curve.to);
+            QPainterPath path(QPointF(start, curve.y(start)));
+            for (double x = start + 0.25; x < end; x += 0.25)
+                path.lineTo(x, curve.y(x));
+            path.lineTo(end, curve.y(end));
+            painter.drawPath(path);
+        }
+    }
+
+    if (withLegend) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::white);
+        painter.drawRect(plot.legend);
+        for (size_t i = 0; i < curves.size(); ++i) {
+            const double y = plot.legend.top() + 15 + 20.0 * i;
+            painter.setPen(QPen(curves[i].colour, curves[i].penWidth));
+            painter.drawLine(QPointF(plot.legend.left() + 10, y),
+                             QPointF(plot.legend.left() + 50, y));
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(plot.legend.left() + 60, y + 4),
+                             QStringLiteral("curve %1").arg(i + 1));
+        }
+    }
+    return plot;
+}
+
+// Three curves of different colours and widths that cross each other: a sine, a parabola and a
+// decay, over the frame of an 800 x 600 plot.
+inline std::vector<KnownCurve> threeCurves() {
+    KnownCurve sine{QColor(30, 60, 220), 2, 62, 738,
+                    [](double x) { return 290 + 150 * std::sin((x - 62) / 70); }};
+    KnownCurve parabola{QColor(220, 40, 40), 1.5, 62, 738,
+                        [](double x) { return 525 - 0.0009 * (x - 62) * (x - 62); }};
+    KnownCurve decay{QColor(20, 150, 60), 2.5, 62, 738,
+                     [](double x) { return 100 + 380 * std::exp(-(x - 62) / 150); }};
+    return {sine, parabola, decay};
+}
+
+// The picture with Gaussian noise of `sigma` levels added to every channel, saved as a JPEG of the
+// given quality and read back.
+inline QImage noisyJpeg(const QImage& picture, int quality, double sigma, unsigned seed = 1) {
+    QImage noisy = picture.convertToFormat(QImage::Format_RGB888);
+    std::mt19937 random(seed);
+    std::normal_distribution<double> noise(0, sigma);
+    for (int y = 0; y < noisy.height(); ++y) {
+        uchar* line = noisy.scanLine(y);
+        for (int i = 0; i < noisy.width() * 3; ++i)
+            line[i] = uchar(std::clamp(std::lround(line[i] + noise(random)), 0L, 255L));
+    }
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    noisy.save(&out, "JPEG", quality);
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    QImageReader reader(&in, "JPEG");
+    return reader.read();
+}
+
+struct ExtractionError {
+    double rms = 0;
+    double worst = 0;
+    int onOtherCurve = 0; // points more than a pixel off their curve and nearer another one
+};
+
+inline ExtractionError extractionError(const SyntheticPlot& plot, int curve,
+                                       const QVector<QPointF>& points) {
+    ExtractionError error;
+    double sumSquares = 0;
+    for (const QPointF& p : points) {
+        const double d = plot.distanceTo(curve, p);
+        sumSquares += d * d;
+        error.worst = std::max(error.worst, d);
+        if (d > 1 && plot.nearestCurve(p) != curve)
+            ++error.onOtherCurve;
+    }
+    error.rms = points.isEmpty() ? 0 : std::sqrt(sumSquares / points.size());
+    return error;
+}
