@@ -87,6 +87,30 @@ inline QByteArray handMadePdf(const QList<HandMadePdfPage>& pages,
     return out;
 }
 
+struct UpdatedPdf {
+    QByteArray bytes;
+    qsizetype updateStart = 0; // where the appended update begins
+    qsizetype tableStart = 0;  // where its cross-reference table begins
+};
+
+// A one-page hand-made file with an update appended, as editors save changes: a new content
+// object (a red box, with a long comment) for the page, its table and a trailer pointing back.
+inline UpdatedPdf redBoxUpdate() {
+    const QByteArray base = handMadePdf({HandMadePdfPage()});
+    const QByteArray content = "1 0 0 rg 20 20 100 50 re f\n%" + QByteArray(2000, '-') + "\n";
+    UpdatedPdf updated;
+    updated.updateStart = base.size();
+    updated.bytes = base + "4 0 obj\n<< /Length " + QByteArray::number(content.size()) +
+                    " >>\nstream\n" + content + "\nendstream\nendobj\n";
+    updated.tableStart = updated.bytes.size();
+    const qsizetype previousTable = base.indexOf("xref");
+    updated.bytes +=
+        "xref\n4 1\n" + QByteArray::number(updated.updateStart).rightJustified(10, '0') +
+        " 00000 n \ntrailer\n<< /Size 5 /Root 1 0 R /Prev " + QByteArray::number(previousTable) +
+        " >>\nstartxref\n" + QByteArray::number(updated.tableStart) + "\n%%EOF\n";
+    return updated;
+}
+
 // A document encrypted with the standard handler whose keys match no empty password: readers
 // ask for a password before showing anything.
 inline QByteArray passwordProtectedPdf() {

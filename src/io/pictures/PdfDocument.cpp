@@ -35,11 +35,17 @@ void silenceRendererOnce() {
 }
 
 // The renderer rebuilds the index of a file that was cut short and draws whatever objects are
-// left, which gives a page with parts missing; such files are refused instead.
-bool endsWithEndMarker(QIODevice& device) {
+// left: a page with parts missing, or the page as it was before the cut-off last update of the
+// file. Such files are refused instead: a complete file ends with an end-of-file marker, and no
+// object follows the last one.
+bool endsComplete(const QByteArray& tail) {
+    const qsizetype marker = tail.lastIndexOf(kEndMarker);
+    return marker >= 0 && !tail.mid(marker).contains(QByteArrayLiteral("obj"));
+}
+
+bool endsComplete(QIODevice& device) {
     const qint64 start = qMax<qint64>(0, device.size() - kEndMarkerSearchBytes);
-    return device.seek(start) && device.read(kEndMarkerSearchBytes).contains(kEndMarker) &&
-           device.seek(0);
+    return device.seek(start) && endsComplete(device.read(kEndMarkerSearchBytes)) && device.seek(0);
 }
 
 struct RenderWatch {
@@ -117,7 +123,7 @@ PdfDocument PdfDocument::open(const QString& path) {
     auto parts = std::make_unique<Parts>();
     parts->file.setFileName(path);
     openPictureFile(parts->file);
-    if (!endsWithEndMarker(parts->file))
+    if (!endsComplete(parts->file))
         throwNotValid();
     parts->document = Poppler::Document::load(&parts->file);
     acceptLoaded(parts->document.get());
@@ -126,7 +132,7 @@ PdfDocument PdfDocument::open(const QString& path) {
 
 PdfDocument PdfDocument::fromBytes(const QByteArray& bytes) {
     silenceRendererOnce();
-    if (!bytes.right(kEndMarkerSearchBytes).contains(kEndMarker))
+    if (!endsComplete(bytes.right(kEndMarkerSearchBytes)))
         throwNotValid();
     auto parts = std::make_unique<Parts>();
     parts->document = Poppler::Document::loadFromData(bytes);

@@ -27,7 +27,8 @@ struct PdfRenderControl {
 //
 // Everything that fails throws UserError with the user's message, and nothing is half-rendered:
 // "Cannot open file <path>", "PDF document is not valid" (not a PDF, damaged beyond reading, or
-// cut short: a complete file ends with its end-of-file marker), "PDF document is protected by a
+// cut short: a complete file ends with an end-of-file marker that no object follows; the renderer
+// would show what is left of a cut-off file), "PDF document is protected by a
 // password", "PDF document has no page <n>", "PDF page <n> is not valid", "PDF page <n> is too
 // large to render at <dpi> dpi", "Resolution must be from 10 to 2400 dpi", "Rendering PDF page <n>
 // was cancelled" and "Rendering PDF page <n> took too long".
