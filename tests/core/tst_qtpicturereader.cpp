@@ -18,6 +18,7 @@ private slots:
     void readsPixelsAsQtDoes();
     void translucentPixelsLieOverWhite_data();
     void translucentPixelsLieOverWhite();
+    void gifFrameWithSpareDataIsRead();
     void refusesCutShortFiles_data();
     void refusesCutShortFiles();
     void refusesDamagedFiles_data();
@@ -237,6 +238,17 @@ void QtPictureReaderTest::translucentPixelsLieOverWhite() {
     // 0.4 * 200 + 0.6 * 255 = 233 for blue, 0.6 * 255 = 153 for the others.
     QCOMPARE(read.pixel(1, 0), qRgb(153, 153, 233));
     QCOMPARE(read.pixel(2, 0), qRgb(10, 20, 30));
+}
+
+void QtPictureReaderTest::gifFrameWithSpareDataIsRead() {
+    // The frame needs far less than the data holds; the rest is never looked at.
+    const QImage plot = blockPicture(64, 48);
+    const QByteArray bytes = gifWithSize(gifFile(plot), 2, 2, true);
+
+    const QImage read = decodeQtPicture(bytes, PictureKind::Gif);
+
+    QCOMPARE(read.size(), QSize(2, 2));
+    QCOMPARE(largestChannelDifference(read, plot.copy(0, 0, 2, 2)), 0);
 }
 
 void QtPictureReaderTest::refusesCutShortFiles_data() {

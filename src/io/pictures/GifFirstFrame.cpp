@@ -60,6 +60,8 @@ public:
 
     void feed(const QByteArray& data) {
         for (const char c : data) {
+            if (done())
+                return;
             m_bits |= quint32(uchar(c)) << m_bitCount;
             m_bitCount += 8;
             while (!done() && m_bitCount >= m_codeBits) {
