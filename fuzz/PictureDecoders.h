@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/UserError.h"
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegDecoder.h"
-#include "core/UserError.h"
+#include "io/pictures/QtPictureReader.h"
 
 #include <QByteArray>
 
-// Feeds bytes to both picture decoders, as the fuzz target and the replay of its saved inputs do:
+// Feeds bytes to every picture decoder, as the fuzz target and the replay of its saved inputs do:
 // a refusal is fine, a crash or a hang is not.
 inline void feedPictureDecoders(const QByteArray& bytes) {
     try {
@@ -16,5 +17,12 @@ inline void feedPictureDecoders(const QByteArray& bytes) {
     try {
         decodeBitmap(bytes);
     } catch (const UserError&) {
+    }
+    for (const PictureKind kind :
+         {PictureKind::Png, PictureKind::Tiff, PictureKind::Gif, PictureKind::WebP}) {
+        try {
+            decodeQtPicture(bytes, kind);
+        } catch (const UserError&) {
+        }
     }
 }

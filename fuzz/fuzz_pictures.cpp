@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the JPEG decoder and to the BMP reader. Either may refuse the bytes
-// with a UserError; anything else (a crash, a sanitizer report, a hang) is a fault.
+// Feeds arbitrary bytes to the JPEG decoder, the BMP reader and Qt's PNG, TIFF, GIF and WebP
+// readers. Each may refuse the bytes with a UserError; anything else (a crash, a sanitizer report,
+// a hang) is a fault.
 //
 // Run it with a scratch corpus folder first (libFuzzer adds new inputs to the first folder) and the
 // seed pictures second:
@@ -9,8 +10,21 @@
 #include "PictureDecoders.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
+
+namespace {
+
+// Qt's readers report every refused input as a warning; printing them would slow the run down.
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qInstallMessageHandler(dropMessage);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes =

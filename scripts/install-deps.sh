@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libxlsxwriter-dev libzip-dev
+  qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libpoppler-qt6-dev libxlsxwriter-dev
+  libzip-dev
   fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs
 )

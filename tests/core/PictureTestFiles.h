@@ -4,10 +4,12 @@
 
 #include "core/UserError.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QtEndian>
 #include <cstdio>
 #include <jpeglib.h>
@@ -195,4 +197,81 @@ template <typename Action> QString errorTextOf(Action&& action) {
         return error.text();
     }
     return QStringLiteral("(no error)");
+}
+
+// The bytes of `picture` in a format Qt writes ("png", "tiff", "webp"), lossless where the format
+// allows.
+inline QByteArray qtPictureFile(const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(100); // lossless WebP
+    if (!writer.write(picture))
+        return QByteArray();
+    return bytes;
+}
+
+// A GIF file of one frame holding `picture` in its 256 colours (Qt writes no GIF files). The LZW
+// data holds every pixel as its own code, with a clear code often enough that codes stay 9 bits
+// wide.
+inline QByteArray gifFile(const QImage& source) {
+    const QImage picture = source.convertToFormat(QImage::Format_Indexed8);
+    QByteArray out("GIF89a");
+    auto le16 = [&out](int value) {
+        out.append(char(value & 0xFF));
+        out.append(char(value >> 8));
+    };
+    le16(picture.width());
+    le16(picture.height());
+    out.append(char(0xF7)); // a global colour table of 256 entries
+    out.append(2, '\0');
+    QVector<QRgb> palette = picture.colorTable();
+    palette.resize(256);
+    for (const QRgb colour : palette) {
+        out.append(char(qRed(colour)));
+        out.append(char(qGreen(colour)));
+        out.append(char(qBlue(colour)));
+    }
+    out.append(',');
+    le16(0);
+    le16(0);
+    le16(picture.width());
+    le16(picture.height());
+    out.append('\0');
+    out.append(char(8)); // minimum code size
+
+    QByteArray data;
+    quint32 bits = 0;
+    int bitCount = 0;
+    auto code = [&](int value) {
+        bits |= quint32(value) << bitCount;
+        for (bitCount += 9; bitCount >= 8; bitCount -= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+        }
+    };
+    constexpr int kClear = 256;
+    constexpr int kEnd = 257;
+    code(kClear);
+    int sinceClear = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (sinceClear++ == 254) {
+                code(kClear);
+                sinceClear = 1;
+            }
+            code(picture.constScanLine(y)[x]);
+        }
+    code(kEnd);
+    if (bitCount > 0)
+        data.append(char(bits & 0xFF));
+    for (qsizetype i = 0; i < data.size(); i += 255) {
+        const qsizetype size = qMin<qsizetype>(255, data.size() - i);
+        out.append(char(size));
+        out.append(data.mid(i, size));
+    }
+    out.append('\0');
+    out.append(';');
+    return out;
 }

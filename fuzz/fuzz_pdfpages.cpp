@@ -1,0 +1,37 @@
+// Feeds arbitrary bytes to the PDF reader as the page chooser uses it: opening the document, then
+// the sizes and small previews of its first pages, each render held to a short time. Damage the
+// renderer meets must come back as a UserError, never as a crash, a sanitizer report or a hang.
+// Only the program's own code is instrumented, so libFuzzer learns little about the renderer's
+// insides; the seeds carry most of the structure.
+//
+//   ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz_pdfpages -max_total_time=300 -timeout=20 \
+//     CORPUS fuzz/seeds/pdf
+// (The renderer's font lookup keeps a few hundred bytes of fontconfig memory for some damaged
+// fonts, which the leak check would report at exit.) An input that crashes it belongs under
+// tests/fixtures with a replay test, as for the picture readers.
+
+#include "core/UserError.h"
+#include "io/pictures/PdfDocument.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    try {
+        const PdfDocument document = PdfDocument::fromBytes(
+            QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        PdfRenderControl control;
+        control.timeLimit = std::chrono::milliseconds(2000);
+        for (int page = 0; page < qMin(document.pageCount(), 3); ++page) {
+            try {
+                document.renderedPageSize(page, kDefaultPdfDpi);
+                document.renderPreview(page, 64, control);
+            } catch (const UserError&) {
+            }
+        }
+    } catch (const UserError&) {
+    }
+    return 0;
+}
