@@ -10,7 +10,7 @@
 #include "io/export/XlsxExport.h"
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegEncoder.h"
-#include "io/pictures/PictureFiles.h"
+#include "io/pictures/PictureNames.h"
 #include "widgets/UserMessages.h"
 #include "widgets/WaitCursor.h"
 
@@ -26,7 +26,7 @@ void MainWindow::openFile(const QString& path) {
         UserMessages::warning(tr("File does not exist."), tr("Error"));
         return;
     }
-    if (isPictureFileName(path)) {
+    if (isReadablePictureName(path)) {
         {
             WaitCursor wait;
             m_session->openPicture(path);
@@ -36,7 +36,7 @@ void MainWindow::openFile(const QString& path) {
                                   "are about to open?"),
                                tr("Use Current Calibration?")))
             m_session->discardCalibration();
-    } else if (path.contains(QLatin1String(".cal"))) {
+    } else if (isCalibrationName(path)) {
         openCalibrationFile(path);
     } else {
         // A refused file changes nothing: the points taken and the picture stay.

@@ -7,7 +7,9 @@
 #include "core/ReferenceTable.h"
 #include "core/UserError.h"
 #include "io/calfile/CalibrationFile.h"
-#include "io/pictures/PictureFiles.h"
+#include "io/pictures/PictureFile.h"
+#include "io/pictures/PictureLocation.h"
+#include "io/pictures/PictureNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,10 +51,10 @@ SolveOutcome solveTable(Calibration& calibration, const TextTable& table, PlotTy
     return outcome;
 }
 
-// The picture a calibration file names: a relative path that names no file here is taken
+// The picture file a calibration file names: a relative path that names no file here is taken
 // relative to the calibration file, so a calibration and its picture can move together. A
 // picture found is named by its full path, whatever the current folder.
-QString resolvePicturePath(const QString& picturePath, const QString& calibrationPath) {
+QString resolvePictureFile(const QString& picturePath, const QString& calibrationPath) {
     QString path = picturePath;
     if (QFileInfo(path).isRelative() && !QFileInfo(path).isFile()) {
         const QString besideFile = QFileInfo(calibrationPath).dir().filePath(path);
@@ -114,7 +116,7 @@ void Session::setPicture(const QImage& picture, const QString& fileName) {
 }
 
 void Session::openPicture(const QString& path) {
-    installPicture(readPictureFile(path), path);
+    installPicture(readPicture(path), path);
 }
 
 Session::CalibrationFileResult Session::replaceFromCalibrationFile(const QString& path) {
@@ -122,15 +124,17 @@ Session::CalibrationFileResult Session::replaceFromCalibrationFile(const QString
     TextTable table(kReferenceTableCols, kReferenceTableRows);
     table.assign(m_referenceTable);
     loadCalibrationFile(path, table);
-    const QString picturePath = resolvePicturePath(table.cell(0, 0), path);
+    PictureLocation location = parsePictureLocation(table.cell(0, 0));
+    location.filePath = resolvePictureFile(location.filePath, path);
+    const QString picturePath = formatPictureLocation(location);
     table.setCell(0, 0, QString());
 
     CalibrationFileResult result;
-    const QFileInfo pictureInfo(picturePath);
-    const bool readable = pictureInfo.isFile() && isPictureFileName(picturePath);
+    const QFileInfo pictureInfo(location.filePath);
+    const bool readable = pictureInfo.isFile() && isReadablePictureName(location.filePath);
     QImage picture;
     if (readable)
-        picture = readPictureFile(picturePath);
+        picture = readPicture(picturePath);
 
     Calibration solved;
     result.solve = solveTable(solved, table, m_plotType);

@@ -108,22 +108,34 @@ void OpenPictureTest::missingFileChangesNothing() {
 
 void OpenPictureTest::invalidTypesChangeNothing_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("PNG picture") << "plot.png";
-    QTest::newRow("mixed-case extension") << "PLOT.Jpg";
-    QTest::newRow("upper-case calibration") << "plot.CAL";
+    QTest::addColumn<QString>("caption");
+    // A name of no kind the program reads is refused; a picture or calibration name (upper or
+    // mixed case too) is read by its kind, and bytes of another kind are refused by that reader.
+    QTest::newRow("text file") << "plot.txt"
+                               << "Invalid File Type";
+    QTest::newRow("PNG name, bitmap bytes") << "plot.png"
+                                            << "Kurvex";
+    QTest::newRow("mixed-case extension") << "PLOT.Jpg"
+                                          << "Kurvex";
+    QTest::newRow("upper-case calibration") << "plot.CAL"
+                                            << "Kurvex";
 }
 
 void OpenPictureTest::invalidTypesChangeNothing() {
     QFETCH(QString, name);
+    QFETCH(QString, caption);
     const QString path = dir->filePath(name);
     QFile::copy(bmpPath, path);
     program->window().openFile(bmpPath);
     takeTwoPoints();
     const QImage before = program->session().picture();
-    program->window().openFile(path);
-    QCOMPARE(
-        program->takeBoxes(),
-        QStringList({"Invalid File Type: Must open a Bitmap or JPEG image OR calibration file."}));
+    runGuarded([&] { program->window().openFile(path); });
+    QCOMPARE(program->boxes.size(), 1);
+    QCOMPARE(program->boxes.front().caption, caption);
+    if (caption == QLatin1String("Invalid File Type"))
+        QCOMPARE(program->boxes.front().text,
+                 QStringLiteral("Must open a Bitmap or JPEG image OR calibration file."));
+    program->takeBoxes();
     // The points taken, the picture and its name all stay.
     QCOMPARE(program->session().pointCount(), 2);
     QCOMPARE(program->session().dataTable().cell(1, 1), QStringLiteral("5"));
