@@ -3,6 +3,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -89,57 +90,85 @@ void clearBitsAfterLastPixel(int bits, int count, uchar* out) {
         out[count / 8] &= uchar(0xFF << (8 - count % 8));
 }
 
-// Encodes `count` pixels of `line` from pixel `first` on, a multiple of 8, into `out`.
-void encodePixels(const QImage& picture, RowEncoding encoding, const uchar* line, int first,
-                  int count, uchar* out) {
-    switch (encoding) {
-    case RowEncoding::CopyBytes: {
-        const int bits = picture.depth();
-        std::copy_n(line + qsizetype(first) * bits / 8, (qsizetype(count) * bits + 7) / 8, out);
-        clearBitsAfterLastPixel(bits, count, out);
-        break;
+void dropAlpha(const uchar* line, int first, int count, uchar* out) {
+    const auto* pixel = reinterpret_cast<const QRgb*>(line) + first;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // A pixel's bytes lie blue, green, red, alpha in memory: all four are copied, and the next
+    // pixel's blue overwrites the alpha.
+    for (int x = 0; x + 1 < count; ++x)
+        std::memcpy(out + 3 * x, pixel + x, 4);
+    if (count > 0)
+        std::memcpy(out + 3 * (count - 1), pixel + count - 1, 3);
+#else
+    for (int x = 0; x < count; ++x) {
+        *out++ = uchar(qBlue(pixel[x]));
+        *out++ = uchar(qGreen(pixel[x]));
+        *out++ = uchar(qRed(pixel[x]));
     }
-    case RowEncoding::ReverseBits:
-        std::transform(line + first / 8, line + first / 8 + (count + 7) / 8, out, reversedBits);
-        clearBitsAfterLastPixel(1, count, out);
-        break;
-    case RowEncoding::PackNibbles: {
-        const uchar* pixel = line + first;
-        for (int x = 0; x + 1 < count; x += 2)
-            *out++ = uchar(pixel[x] << 4 | (pixel[x + 1] & 0x0F));
-        if (count % 2)
-            *out = uchar(pixel[count - 1] << 4);
-        break;
-    }
-    case RowEncoding::SwapRgb:
-        for (const uchar* pixel = line + 3 * qsizetype(first); count-- > 0; pixel += 3) {
-            *out++ = pixel[2];
-            *out++ = pixel[1];
-            *out++ = pixel[0];
-        }
-        break;
-    case RowEncoding::DropAlpha:
-        for (const QRgb* pixel = reinterpret_cast<const QRgb*>(line) + first; count-- > 0;
-             ++pixel) {
-            *out++ = uchar(qBlue(*pixel));
-            *out++ = uchar(qGreen(*pixel));
-            *out++ = uchar(qRed(*pixel));
-        }
-        break;
-    case RowEncoding::ConvertFirst: {
-        // A piece of a palette row needs whole bytes: `first` is a multiple of 8.
-        const QImage piece(line + qsizetype(first) * picture.depth() / 8, count, 1,
-                           picture.bytesPerLine(), picture.format());
-        QImage wide = piece;
-        if (hasPalette(picture))
-            wide.setColorTable(picture.colorTable());
-        wide = wide.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                              : QImage::Format_RGB32);
-        encodePixels(wide, RowEncoding::DropAlpha, wide.constScanLine(0), 0, count, out);
-        break;
-    }
-    }
+#endif
 }
+
+// Turns pieces of the picture's rows into the bytes of the file's rows.
+class RowEncoder {
+public:
+    RowEncoder(const QImage& picture, int bitCount)
+        : picture_(picture), encoding_(rowEncoding(picture, bitCount)) {}
+
+    // Encodes `count` pixels of `line` from pixel `first` on, a multiple of 8, into `out`.
+    void encode(const uchar* line, int first, int count, uchar* out) {
+        switch (encoding_) {
+        case RowEncoding::CopyBytes: {
+            const int bits = picture_.depth();
+            std::copy_n(line + qsizetype(first) * bits / 8, (qsizetype(count) * bits + 7) / 8, out);
+            clearBitsAfterLastPixel(bits, count, out);
+            break;
+        }
+        case RowEncoding::ReverseBits:
+            std::transform(line + first / 8, line + first / 8 + (count + 7) / 8, out, reversedBits);
+            clearBitsAfterLastPixel(1, count, out);
+            break;
+        case RowEncoding::PackNibbles: {
+            const uchar* pixel = line + first;
+            for (int x = 0; x + 1 < count; x += 2)
+                *out++ = uchar(pixel[x] << 4 | (pixel[x + 1] & 0x0F));
+            if (count % 2)
+                *out = uchar(pixel[count - 1] << 4);
+            break;
+        }
+        case RowEncoding::SwapRgb: {
+            // Qt swaps red and blue in place with the processor's vector instructions, a few
+            // times faster than a loop over bytes; the piece goes through a row of Qt's own.
+            if (scratch_.width() < count)
+                scratch_ = QImage(count, 1, QImage::Format_RGB888);
+            scratch_.reinterpretAsFormat(QImage::Format_RGB888);
+            const qsizetype bytes = 3 * qsizetype(count);
+            std::copy_n(line + 3 * qsizetype(first), bytes, scratch_.bits());
+            scratch_.convertTo(QImage::Format_BGR888);
+            std::copy_n(scratch_.constBits(), bytes, out);
+            break;
+        }
+        case RowEncoding::DropAlpha:
+            dropAlpha(line, first, count, out);
+            break;
+        case RowEncoding::ConvertFirst: {
+            // A piece of a palette row starts at a whole byte: `first` is a multiple of 8.
+            QImage piece(line + qsizetype(first) * picture_.depth() / 8, count, 1,
+                         picture_.bytesPerLine(), picture_.format());
+            if (hasPalette(picture_))
+                piece.setColorTable(picture_.colorTable());
+            scratch_ = piece.convertToFormat(picture_.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                        : QImage::Format_RGB32);
+            dropAlpha(scratch_.constScanLine(0), 0, count, out);
+            break;
+        }
+        }
+    }
+
+private:
+    const QImage& picture_;
+    const RowEncoding encoding_;
+    QImage scratch_;
+};
 
 void putLe16(uchar*& out, quint16 value) {
     qToLittleEndian(value, out);
@@ -210,7 +239,7 @@ bool writeBitmap(const QImage& picture, QIODevice& device) {
     if (device.write(head) != head.size())
         return false;
 
-    const RowEncoding encoding = rowEncoding(picture, layout->bitCount);
+    RowEncoder encoder(picture, layout->bitCount);
     // A row is encoded in pieces of a multiple of 8 pixels, each at most a block long.
     const int piecePixels =
         int(qMin<qint64>(layout->width, kBlockBytes * 8 / layout->bitCount / 8 * 8));
@@ -230,7 +259,7 @@ bool writeBitmap(const QImage& picture, QIODevice& device) {
             const qsizetype bytes = (qsizetype(count) * layout->bitCount + 7) / 8;
             if (filled + bytes > qsizetype(block.size()) && !flush())
                 return false;
-            encodePixels(picture, encoding, line, first, count, block.data() + filled);
+            encoder.encode(line, first, count, block.data() + filled);
             filled += bytes;
             rowLeft -= bytes;
         }
