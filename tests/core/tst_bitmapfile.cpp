@@ -404,7 +404,7 @@ void BitmapFileTest::opensPictureAboveQtsDefaultAllocationLimit() {
 }
 
 void BitmapFileTest::largePictureCopyDrawnOnLeavesOriginal() {
-    // Large enough for the picture's memory to come from large pages.
+    // Large enough for the picture's memory to be mapped for it and faulted in by a second thread.
     const QImage picture = blockPicture(3000, 2000);
     const QImage read = decodeBitmap(bmp24File(picture, false));
     QCOMPARE(read.format(), QImage::Format_RGB888);
