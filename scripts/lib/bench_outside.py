@@ -203,6 +203,7 @@ class Bench:
         self.starts = 0
         self.unavailable = set()  # program measurements whose moment never came
         self.shows_pictures = os.access(self.kurvex, os.X_OK)
+        self.startup_ms = None
 
     def plot(self, name):
         return os.path.join(self.plots, name)
@@ -243,7 +244,7 @@ class Bench:
         # Keys go to the main window, as after a click on it.
         for window in xdotool("search", "--onlyvisible", "--pid", str(program.pid), "--name",
                               "^Kurvex"):
-            xdotool("windowactivate", "--sync", window)
+            xdotool("windowactivate", window)
         time.sleep(0.5)
         return program
 
@@ -272,6 +273,12 @@ class Bench:
         report("djpeg_large_ms", m["djpeg"], 0)
         report("open_bmp_large_ms", m["bmp"], 0)
         report("cat_bmp_large_ms", m["cat"], 0)
+        # The same without the program's own start, which the floors do not have.
+        for kind, floor in (("jpeg", "djpeg"), ("bmp", "cat")):
+            beyond = None
+            if m[kind] is not None and self.startup_ms is not None:
+                beyond = m[kind] - self.startup_ms
+            report(f"open_{kind}_large_beyond_start_ratio_{floor}", ratio(beyond, m[floor]))
         report("open_jpeg_large_core_ratio_djpeg", ratio(m["core_jpeg"], m["djpeg"]))
         report("open_bmp_large_core_ratio_cat", ratio(m["core_bmp"], m["cat"]))
 
@@ -440,7 +447,8 @@ class Bench:
 
     def measure_startup(self):
         times = [self.time_program("startup", [], "window-painted", 30) for _ in range(STARTS)]
-        report("startup_ms", median_or_none(times), 0)
+        self.startup_ms = median_or_none(times)
+        report("startup_ms", self.startup_ms, 0)
 
 
 def main():
