@@ -252,7 +252,7 @@ class Bench:
 
     def measure_open(self):
         jpeg, bmp = self.plot("large.jpg"), self.plot("large.bmp")
-        times = {k: [] for k in ("jpeg", "djpeg", "bmp", "cat", "core_jpeg", "core_bmp")}
+        times = {k: [] for k in ("jpeg", "djpeg", "bmp", "cat", "dd", "core_jpeg", "core_bmp")}
         # The first start fills the system's caches; without a picture painted, nothing that
         # needs one is tried again.
         if self.time_program("warm-up", [jpeg], "picture-painted") is None:
@@ -264,6 +264,10 @@ class Bench:
                 run_timed_ms(["djpeg", "-dct", "float", "-outfile", "/dev/null", jpeg]))
             times["bmp"].append(self.time_program("open bmp", [bmp], "picture-painted"))
             times["cat"].append(run_timed_ms(["cat", bmp]))
+            # One read of the whole file into a buffer new to the process: what any reader that
+            # keeps the picture pays at least, its pages cleared by the kernel included.
+            times["dd"].append(run_timed_ms(["dd", f"if={bmp}", "of=/dev/null",
+                                             f"bs={os.path.getsize(bmp)}"]))
             times["core_jpeg"].append(run_timed_ms([self.freshopen, jpeg]))
             times["core_bmp"].append(run_timed_ms([self.freshopen, bmp]))
         m = {k: median_or_none(v) for k, v in times.items()}
@@ -273,6 +277,7 @@ class Bench:
         report("djpeg_large_ms", m["djpeg"], 0)
         report("open_bmp_large_ms", m["bmp"], 0)
         report("cat_bmp_large_ms", m["cat"], 0)
+        report("read_bmp_into_new_memory_large_ms", m["dd"], 0)
         # The same without the program's own start, which the floors do not have.
         for kind, floor in (("jpeg", "djpeg"), ("bmp", "cat")):
             beyond = None
