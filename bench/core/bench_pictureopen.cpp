@@ -12,6 +12,7 @@
 //
 // The times are medians of three runs, in seconds where they are printed.
 
+#include "ScannedPlot.h"
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegDecoder.h"
 #include "io/pictures/JpegEncoder.h"
@@ -20,13 +21,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
-#include <QPainter>
-#include <QPainterPath>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -36,41 +33,6 @@ namespace {
 constexpr int kWidth = 12000;
 constexpr int kHeight = 9000;
 constexpr double kMiB = 1024.0 * 1024.0;
-
-// A scanned plot: slightly noisy paper, a grid, axes and a few curves.
-QImage scannedPlot() {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB888);
-    QRandomGenerator random(1234);
-    for (int y = 0; y < kHeight; ++y) {
-        uchar* line = picture.scanLine(y);
-        for (int x = 0; x < 3 * kWidth; x += 3) {
-            const uchar paper = uchar(238 + random.bounded(12));
-            line[x] = paper;
-            line[x + 1] = paper;
-            line[x + 2] = uchar(paper - 6);
-        }
-    }
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(170, 190, 210), 3));
-    for (int x = 600; x < kWidth; x += 500)
-        painter.drawLine(x, 300, x, kHeight - 600);
-    for (int y = 300; y < kHeight - 500; y += 500)
-        painter.drawLine(600, y, kWidth - 300, y);
-    painter.setPen(QPen(Qt::black, 9));
-    painter.drawLine(600, kHeight - 600, kWidth - 300, kHeight - 600);
-    painter.drawLine(600, 300, 600, kHeight - 600);
-    const QColor curveColours[] = {Qt::darkBlue, Qt::darkRed, Qt::darkGreen};
-    for (int c = 0; c < 3; ++c) {
-        QPainterPath curve;
-        curve.moveTo(600, kHeight - 900 - 800 * c);
-        for (int x = 600; x < kWidth - 300; x += 40)
-            curve.lineTo(x, kHeight - 900 - 800 * c - 2500 * std::sin(x / (1500.0 + 400 * c)));
-        painter.setPen(QPen(curveColours[c], 12));
-        painter.drawPath(curve);
-    }
-    return picture;
-}
 
 double secondsOf(const std::function<void()>& action) {
     QElapsedTimer timer;
@@ -124,7 +86,7 @@ int main(int argc, char** argv) {
     const QString jpegPath = dir.filePath(QStringLiteral("large plot.jpg"));
     const QString bmpPath = dir.filePath(QStringLiteral("large plot.bmp"));
     {
-        const QImage picture = scannedPlot();
+        const QImage picture = scannedPlot(QSize(kWidth, kHeight));
         writeJpegPicture(picture, jpegPath);
         writeBitmapPicture(picture, bmpPath);
     }

@@ -1,11 +1,15 @@
 #include "PictureTestFiles.h"
 #include "io/pictures/BitmapFile.h"
+#include "io/pictures/BitmapWriter.h"
 #include "io/pictures/JpegEncoder.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/mman.h>
 #include <unistd.h>
 
 class BitmapFileTest : public QObject {
@@ -14,6 +18,11 @@ class BitmapFileTest : public QObject {
 private slots:
     void savedAndReadKeepFormatAndPixels_data();
     void savedAndReadKeepFormatAndPixels();
+    void writesTheFileQtsWriterMakes_data();
+    void writesTheFileQtsWriterMakes();
+    void paletteWithoutColoursIsWrittenAsColour();
+    void failedWriteIsReported();
+    void pictureTooLargeForBmpIsRefusedBeforeWriting();
     void readsBothRowOrders_data();
     void readsBothRowOrders();
     void runLengthJumpLeavesPaletteColourZero();
@@ -76,6 +85,70 @@ QByteArray savedWithQt(const QImage& picture, const char* format) {
 
 const QString kNotValid = QStringLiteral("Bitmap image is not valid");
 
+// A picture of `format` with every pixel set, its memory cleared first: Qt's writer copies the
+// bytes of 1- and 8-bit rows past their last pixel, which are then zero, as ours writes them.
+QImage patternPicture(int width, int height, QImage::Format format, int colours = 0) {
+    QImage picture(width, height, format);
+    std::fill_n(picture.bits(), picture.sizeInBytes(), uchar(0));
+    if (colours > 0) {
+        picture.setColorCount(colours);
+        for (int i = 0; i < colours; ++i)
+            picture.setColor(i, qRgb((i * 37) % 256, (i * 101) % 256, 255 - i));
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (colours > 0)
+                picture.setPixel(x, y, uint((x * 7 + y * 3 + x / 5) % colours));
+            else
+                picture.setPixelColor(
+                    x, y,
+                    QColor((x * 13) % 256, (y * 29) % 256, (x + y) % 256, 255 - (x * 5 + y) % 200));
+        }
+    return picture;
+}
+
+QByteArray writtenByUs(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeBitmap(picture, buffer))
+        return QByteArray();
+    return bytes;
+}
+
+// The largest difference of red, green or blue between two pictures, alpha left aside.
+int largestColourDifference(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                qAbs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// A device that takes `capacity` bytes and refuses the rest, as a full disk does.
+class FullDevice : public QIODevice {
+public:
+    explicit FullDevice(qint64 capacity) : capacity_(capacity) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override {
+        if (size > capacity_)
+            return -1;
+        capacity_ -= size;
+        return size;
+    }
+
+private:
+    qint64 capacity_;
+};
+
 } // namespace
 
 void BitmapFileTest::savedAndReadKeepFormatAndPixels_data() {
@@ -115,6 +188,104 @@ void BitmapFileTest::savedAndReadKeepFormatAndPixels() {
     QCOMPARE(read.format(), readFormat);
     QCOMPARE(read.size(), picture.size());
     QCOMPARE(largestChannelDifference(read, picture), 0);
+}
+
+void BitmapFileTest::writesTheFileQtsWriterMakes_data() {
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<int>("fileBitCount");
+
+    QTest::newRow("1-bit, row ends inside a byte")
+        << patternPicture(37, 11, QImage::Format_Mono, 2) << 1;
+    QTest::newRow("1-bit, leftmost pixel in the low bit")
+        << patternPicture(37, 11, QImage::Format_MonoLSB, 2) << 1;
+    QTest::newRow("2 colours of 8 bits in 4 bits")
+        << patternPicture(9, 4, QImage::Format_Indexed8, 2) << 4;
+    QTest::newRow("16 colours, odd width, in 4 bits")
+        << patternPicture(29, 13, QImage::Format_Indexed8, 16) << 4;
+    QTest::newRow("17 colours in 8 bits")
+        << patternPicture(31, 9, QImage::Format_Indexed8, 17) << 8;
+    QTest::newRow("256 colours") << patternPicture(30, 9, QImage::Format_Indexed8, 256) << 8;
+    QTest::newRow("greys with the grey palette")
+        << patternPicture(33, 7, QImage::Format_Grayscale8) << 8;
+    QTest::newRow("24-bit, rows padded by 3 bytes")
+        << patternPicture(35, 21, QImage::Format_RGB888) << 24;
+    QTest::newRow("blue-green-red bytes") << patternPicture(35, 21, QImage::Format_BGR888) << 24;
+    QTest::newRow("32-bit") << patternPicture(35, 21, QImage::Format_RGB32) << 24;
+    QTest::newRow("32-bit with alpha dropped")
+        << patternPicture(35, 21, QImage::Format_ARGB32) << 24;
+    QTest::newRow("premultiplied alpha, taken back out")
+        << patternPicture(35, 21, QImage::Format_ARGB32_Premultiplied) << 24;
+    QTest::newRow("16-bit colour") << patternPicture(35, 21, QImage::Format_RGB16) << 24;
+    QTest::newRow("64-bit colour with alpha")
+        << patternPicture(35, 21, QImage::Format_RGBA64) << 24;
+    // Rows longer than the writer's block are written in pieces.
+    QTest::newRow("24-bit row longer than a block")
+        << patternPicture(350003, 2, QImage::Format_RGB888) << 24;
+    QTest::newRow("16-bit row longer than a block, converted piece by piece")
+        << patternPicture(349531, 1, QImage::Format_RGB16) << 24;
+    QTest::newRow("4-bit row longer than a block")
+        << patternPicture(2097161, 1, QImage::Format_Indexed8, 16) << 4;
+    QTest::newRow("1-bit row longer than a block")
+        << patternPicture(8388617, 1, QImage::Format_Mono, 2) << 1;
+}
+
+void BitmapFileTest::writesTheFileQtsWriterMakes() {
+    QFETCH(QImage, picture);
+    QFETCH(int, fileBitCount);
+
+    const QByteArray bytes = writtenByUs(picture);
+
+    QCOMPARE(int(qFromLittleEndian<quint16>(bytes.constData() + 28)), fileBitCount);
+    QVERIFY(bytes == savedWithQt(picture, "BMP"));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
+    reader.setAllocationLimit(0);
+    const QImage independent = reader.read();
+    QCOMPARE(independent.size(), picture.size());
+    QCOMPARE(largestColourDifference(independent, picture), 0);
+    QCOMPARE(largestColourDifference(decodeBitmap(bytes), picture), 0);
+}
+
+void BitmapFileTest::paletteWithoutColoursIsWrittenAsColour() {
+    // Nothing to index: the pixels are stored as the colours Qt shows for them.
+    QImage picture(13, 5, QImage::Format_Indexed8);
+    picture.fill(3);
+
+    const QByteArray bytes = writtenByUs(picture);
+
+    QCOMPARE(int(qFromLittleEndian<quint16>(bytes.constData() + 28)), 24);
+    QCOMPARE(largestColourDifference(QImage::fromData(bytes, "BMP"), picture), 0);
+}
+
+void BitmapFileTest::failedWriteIsReported() {
+    const QImage picture = patternPicture(300, 200, QImage::Format_RGB888);
+    for (const qint64 capacity : {0, 20, 54, 100000}) {
+        FullDevice device(capacity);
+        QVERIFY2(!writeBitmap(picture, device), qPrintable(QString::number(capacity)));
+    }
+}
+
+void BitmapFileTest::pictureTooLargeForBmpIsRefusedBeforeWriting() {
+    // 24000 x 30000 colour pixels: a 2.16 GB file, more than its header can state. The pixels are
+    // never read; they lie in reserved memory that costs nothing until touched.
+    const int width = 24000;
+    const int height = 30000;
+    const size_t bytes = size_t(width) * 3 * height;
+    void* pixels =
+        mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    QVERIFY(pixels != MAP_FAILED);
+    const QImage picture(static_cast<const uchar*>(pixels), width, height, width * 3,
+                         QImage::Format_RGB888);
+    const QString path = dir_.filePath(QStringLiteral("too large.bmp"));
+
+    QVERIFY(!bitmapLayoutForWriting(picture));
+    const QString error = errorTextOf([&] { writeBitmapPicture(picture, path); });
+
+    munmap(pixels, bytes);
+    QCOMPARE(error, "Cannot create file " + path);
+    QVERIFY(!QFile::exists(path));
 }
 
 void BitmapFileTest::readsBothRowOrders_data() {
@@ -233,7 +404,7 @@ void BitmapFileTest::opensPictureAboveQtsDefaultAllocationLimit() {
 }
 
 void BitmapFileTest::largePictureCopyDrawnOnLeavesOriginal() {
-    // Large enough for the picture's memory to come from large pages.
+    // Large enough for the picture's memory to be mapped for it and faulted in by a second thread.
     const QImage picture = blockPicture(3000, 2000);
     const QImage read = decodeBitmap(bmp24File(picture, false));
     QCOMPARE(read.format(), QImage::Format_RGB888);

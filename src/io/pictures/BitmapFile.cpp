@@ -1,16 +1,16 @@
 #include "io/pictures/BitmapFile.h"
 
+#include "core/UserError.h"
 #include "io/AtomicFile.h"
 #include "io/pictures/BitmapLayout.h"
+#include "io/pictures/BitmapWriter.h"
 #include "io/pictures/PictureFileAccess.h"
 #include "io/pictures/PictureLimits.h"
 #include "io/pictures/PictureMemory.h"
-#include "core/UserError.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QImageWriter>
 #include <cstdlib>
 #include <utility>
 
@@ -91,8 +91,5 @@ QImage decodeBitmap(const QByteArray& bytes) {
 
 void writeBitmapPicture(const QImage& picture, const QString& path) {
     writeFileAtomically(path, QStringLiteral("Cannot create file ") + path,
-                        [&picture](QIODevice& file) {
-                            QImageWriter writer(&file, "BMP");
-                            return writer.write(picture);
-                        });
+                        [&picture](QIODevice& file) { return writeBitmap(picture, file); });
 }
