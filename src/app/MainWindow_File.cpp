@@ -11,6 +11,7 @@
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegEncoder.h"
 #include "io/pictures/PictureNames.h"
+#include "widgets/TraceEvents.h"
 #include "widgets/UserMessages.h"
 #include "widgets/WaitCursor.h"
 
@@ -98,6 +99,7 @@ void MainWindow::savePictureAs(const QString& chosenPath, int type) {
         writeBitmapPicture(shown, path);
     else if (type == 2)
         writeJpegPicture(shown, path);
+    traceEvent("picture-saved");
 }
 
 void MainWindow::exportText() {

@@ -27,4 +27,7 @@ private:
     void fitPicture();
 
     const Session& m_session;
+    // The moment the benchmarks wait for, marked when the next paint has shown it.
+    const char* m_pendingTrace = nullptr;
+    bool m_paintedOnce = false;
 };
