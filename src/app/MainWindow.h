@@ -101,6 +101,9 @@ private:
     // The steps every open ends with: the file name shown and the zoom window taken again.
     void finishOpen();
     void capturePoint(QPointF position);
+    // The Open dialog's file types: every picture kind the program reads first, then the
+    // bitmap, JPEG and calibration files and all files.
+    static QString openFilter();
 
     std::unique_ptr<Session> m_session;
     CalibrationDialog* m_calibrationDialog = nullptr;
@@ -125,10 +128,7 @@ private:
     QColor m_lastColor = Qt::black;
 
     // The dialogs of the file commands, each remembering the file chosen last.
-    FileCommandDialog m_openDialog{FileCommandDialog::Mode::Open,
-                                   QStringLiteral("Bitmap Images (*.bmp)|*.bmp|Jpeg Images (*.jpg, "
-                                                  "*.jpeg)|*.jpg;*.jpeg|Calibration Files "
-                                                  "(*.cal)|*.cal|All Files|*.*")};
+    FileCommandDialog m_openDialog{FileCommandDialog::Mode::Open, openFilter()};
     FileCommandDialog m_saveCalibrationDialog{
         FileCommandDialog::Mode::Save,
         QStringLiteral("Calibration File (*.cal)|*.cal|All Files (*.*)|*.*")};

@@ -17,6 +17,13 @@
 
 #include <QFileInfo>
 
+QString MainWindow::openFilter() {
+    const QString patterns = readablePicturePatterns().join(QLatin1Char(';'));
+    return tr("All Pictures") + QLatin1Char('|') + patterns +
+           QStringLiteral("|Bitmap Images (*.bmp)|*.bmp|Jpeg Images (*.jpg, *.jpeg)|*.jpg;*.jpeg|"
+                          "Calibration Files (*.cal)|*.cal|All Files|*.*");
+}
+
 void MainWindow::openFile() {
     if (const std::optional<QString> path = m_openDialog.run(this))
         openFile(*path);
