@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libxlsxwriter-dev libzip-dev
   fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs
+  # Real clients for the exports: tst_libreofficeexport converts them with LibreOffice headless.
+  libreoffice-calc-nogui libreoffice-writer-nogui
 )
 
 missing=()

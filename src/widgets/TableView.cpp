@@ -116,9 +116,14 @@ void TableView::applySizes() {
         verticalHeader()->setFixedWidth(grid_.colWidth(0));
     if (fr > 0)
         horizontalHeader()->setFixedHeight(grid_.rowHeight(0));
-    for (int c = fc; c < grid_.colCount(); ++c)
-        setColumnWidth(c - fc, grid_.colWidth(c));
-    // Rows keep one height unless the grid says otherwise; a uniform height keeps huge tables fast.
+    // Columns and rows keep one size unless the grid says otherwise: sizing sections one by one
+    // takes time quadratic in their number, so only the sizes that differ are set.
+    horizontalHeader()->setDefaultSectionSize(grid_.defaultColWidth());
+    const int defaultWidth = horizontalHeader()->defaultSectionSize();
+    for (int c = fc; c < grid_.colCount(); ++c) {
+        if (grid_.colWidth(c) != defaultWidth)
+            setColumnWidth(c - fc, grid_.colWidth(c));
+    }
     for (int r = fr; r < grid_.rowCount() && r < 1000; ++r) {
         if (grid_.rowHeight(r) != grid_.defaultRowHeight())
             setRowHeight(r - fr, grid_.rowHeight(r));
