@@ -9,6 +9,8 @@ packages=(
   libzip-dev
   fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs
+  # Real clients for the exports: tst_libreofficeexport converts them with LibreOffice headless.
+  libreoffice-calc-nogui libreoffice-writer-nogui
 )
 
 missing=()

@@ -11,6 +11,11 @@
 enum class CellAlignment { Left, Right, Center };
 enum class CellVAlignment { Top, Center, Bottom };
 
+// The most columns a table may take in: the columns of a worksheet, so that every table can still
+// be exported, and far more than a table of reference points or data uses. Pastes and calibration
+// files are held to it.
+constexpr qint64 tableColLimit = 16384;
+
 // The per-cell properties a table keeps for formatted cells (alignment, colours, fonts...). The
 // members follow what calibration files store for a cell; colours are 0x00BBGGRR values, with
 // kColorNone for "no colour of its own".

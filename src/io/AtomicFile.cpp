@@ -4,14 +4,36 @@
 
 #include <QSaveFile>
 
+namespace {
+
+// Why writing to `file` failed, as the system words it, or an empty text when the device does not
+// know. A short write to a full disk or past a file size limit reports no error: only the next
+// write does. So when the device has no error yet, one more byte is written to learn the reason;
+// the temporary file is discarded anyway.
+QString reasonOf(QSaveFile& file, bool probe) {
+    if (file.error() == QFileDevice::NoError && probe && file.isOpen())
+        file.write("", 1);
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+} // namespace
+
+QString withFailureReason(const QString& failureText, const QString& reason) {
+    return reason.isEmpty() ? failureText : failureText + QLatin1String(": ") + reason;
+}
+
 void writeFileAtomically(const QString& path, const QString& failureText,
                          const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
     // Unbuffered: Qt 6.4's commit() does not notice a buffered write that fails while it flushes
     // (a full disk) and would put the cut-off file in place of the old one. An uncommitted
     // temporary file is removed when `file` goes.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write(file) || !file.commit())
-        throw UserError(failureText);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw UserError(withFailureReason(failureText, reasonOf(file, false)));
+    if (!write(file))
+        throw UserError(withFailureReason(failureText, reasonOf(file, true)));
+    if (!file.commit())
+        throw UserError(withFailureReason(failureText, reasonOf(file, false)));
 }
 
 void writeFileAtomically(const QString& path, const QString& failureText,

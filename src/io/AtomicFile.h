@@ -8,11 +8,16 @@
 // Every file the program writes goes through here: the data goes to a file beside the target,
 // which replaces the target only once every byte is on disk, so a failed save or export leaves
 // an existing file as it was. `write` puts the data on the device and returns false when it
-// failed; then, or when the file cannot be created or put in place, UserError(failureText) is
-// thrown.
+// failed; then, or when the file cannot be created or put in place, UserError is thrown with
+// failureText followed by the system's reason when there is one:
+// "Cannot create file /x/y.txt: No space left on device".
 void writeFileAtomically(const QString& path, const QString& failureText,
                          const std::function<bool(QIODevice&)>& write);
 
 // The same for data already in memory.
 void writeFileAtomically(const QString& path, const QString& failureText,
                          const QByteArray& contents);
+
+// failureText followed by ": " and the reason, or failureText alone when the reason is empty: how
+// every failure to write a file reads.
+QString withFailureReason(const QString& failureText, const QString& reason);

@@ -249,22 +249,24 @@ TablePrintSettings loadTablePrintSettings(QSettings& store, const TablePrintSett
 // QSettings keeps other sections of a file it writes to and caches files by name, so both
 // directions go through a fresh file in a temporary folder.
 void saveTablePrintSettingsFile(const TablePrintSettings& settings, const QString& path) {
-    const UserError cannotCreate(QStringLiteral("Cannot create file %1").arg(path));
+    const QString cannotCreate = QStringLiteral("Cannot create file %1").arg(path);
     QTemporaryDir folder;
     if (!folder.isValid())
-        throw cannotCreate;
+        throw UserError(withFailureReason(cannotCreate, folder.errorString()));
     const QString scratch = folder.filePath(QStringLiteral("settings.ini"));
     {
         QSettings store(scratch, QSettings::IniFormat);
         saveTablePrintSettings(settings, store);
         store.sync();
         if (store.status() != QSettings::NoError)
-            throw cannotCreate;
+            throw UserError(withFailureReason(
+                cannotCreate,
+                QStringLiteral("the temporary file %1 cannot be written").arg(scratch)));
     }
     QFile written(scratch);
     if (!written.open(QIODevice::ReadOnly))
-        throw cannotCreate;
-    writeFileAtomically(path, cannotCreate.text(), written.readAll());
+        throw UserError(withFailureReason(cannotCreate, written.errorString()));
+    writeFileAtomically(path, cannotCreate, written.readAll());
 }
 
 TablePrintSettings loadTablePrintSettingsFile(const QString& path,

@@ -119,9 +119,16 @@ void TableView::applySizes() {
         verticalHeader()->setFixedWidth(grid_.colWidth(0));
     if (fr > 0)
         horizontalHeader()->setFixedHeight(grid_.rowHeight(0));
-    for (int c = fc; c < grid_.colCount(); ++c)
-        setColumnWidth(c - fc, std::max(grid_.colWidth(c), minimumColumnWidth_));
-    // Rows keep one height unless the grid says otherwise; a uniform height keeps huge tables fast.
+    // Columns and rows keep one size unless the grid says otherwise: sizing sections one by one
+    // takes time quadratic in their number, so only the sizes that differ are set.
+    horizontalHeader()->setDefaultSectionSize(
+        std::max(grid_.defaultColWidth(), minimumColumnWidth_));
+    const int defaultWidth = horizontalHeader()->defaultSectionSize();
+    for (int c = fc; c < grid_.colCount(); ++c) {
+        const int width = std::max(grid_.colWidth(c), minimumColumnWidth_);
+        if (width != defaultWidth)
+            setColumnWidth(c - fc, width);
+    }
     for (int r = fr; r < grid_.rowCount() && r < 1000; ++r) {
         if (grid_.rowHeight(r) != grid_.defaultRowHeight())
             setRowHeight(r - fr, grid_.rowHeight(r));

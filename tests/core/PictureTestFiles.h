@@ -13,6 +13,7 @@
 #include <QtEndian>
 #include <cstdio>
 #include <jpeglib.h>
+#include <unistd.h>
 #include <vector>
 
 // A picture of 16 x 16 blocks of solid colours, which JPEG keeps closely at quality 90.
@@ -171,6 +172,27 @@ inline void writeFileBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+// Writes `head` to `path` and makes the file `size` bytes long with ftruncate: the rest reads as
+// zeros and is a hole that costs no disk space, so a test can make a file of 20 GB.
+inline bool writeSparseFile(const QString& path, const QByteArray& head, qint64 size) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(head) == head.size() && file.flush() &&
+           ::ftruncate(file.handle(), off_t(size)) == 0;
+}
+
+// The bytes this process has read through system calls so far (Linux's rchar), to tell how much of
+// a file a reader read.
+inline qint64 bytesReadSoFar() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
 }
 
 // The largest difference of one colour channel between two pictures of the same size.

@@ -1,7 +1,9 @@
 #include "PictureTestFiles.h"
+#include "ScratchMount.h"
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/BitmapWriter.h"
 #include "io/pictures/JpegEncoder.h"
+#include "io/pictures/PictureLimits.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -30,6 +32,7 @@ private slots:
     void refusesDamagedFiles();
     void opensPictureAboveQtsDefaultAllocationLimit();
     void largePictureCopyDrawnOnLeavesOriginal();
+    void fileLargerThanAnyPictureIsNotRead();
     void missingFileCannotBeOpened();
     void jpegNamedBmpIsRefused();
     void pathWithSpacesAndNonAsciiLetters();
@@ -417,6 +420,25 @@ void BitmapFileTest::largePictureCopyDrawnOnLeavesOriginal() {
     QCOMPARE(marked.pixelColor(10, 10), QColor(Qt::red));
 }
 
+// Issue 17: a picture file is capped in size before it is read, BMP files as JPEG files. A small
+// BMP file made 20 GB long with ftruncate is refused at once; one just within the cap opens, its
+// rows read and the rest left alone.
+void BitmapFileTest::fileLargerThanAnyPictureIsNotRead() {
+    const QString path = dir_.filePath(QStringLiteral("small-bmp-then-20-GB-of-zeros.bmp"));
+    const auto removeFile = qScopeGuard([&] { QFile::remove(path); });
+    const QByteArray small = bmp24File(blockPicture(8, 8), false);
+    QVERIFY(writeSparseFile(path, small, qint64(20) << 30));
+    qint64 readBefore = bytesReadSoFar();
+    QCOMPARE(errorTextOf([&] { readBitmapPicture(path); }),
+             QStringLiteral("The file %1 is too large to be a picture").arg(path));
+    QVERIFY(bytesReadSoFar() - readBefore < 4096);
+
+    QVERIFY(writeSparseFile(path, small, kMaxPictureFileBytes));
+    readBefore = bytesReadSoFar();
+    QCOMPARE(largestChannelDifference(readBitmapPicture(path), blockPicture(8, 8)), 0);
+    QVERIFY(bytesReadSoFar() - readBefore < (qint64(1) << 20));
+}
+
 void BitmapFileTest::missingFileCannotBeOpened() {
     const QString path = dir_.filePath(QStringLiteral("missing.bmp"));
     QCOMPARE(errorTextOf([&] { readBitmapPicture(path); }), "Cannot open file " + path);
@@ -456,25 +478,23 @@ void BitmapFileTest::failedSaveKeepsOldFile() {
 void BitmapFileTest::saveIntoMissingFolderFails() {
     const QString path = dir_.filePath(QStringLiteral("no such folder/picture.bmp"));
     QCOMPARE(errorTextOf([&] { writeBitmapPicture(blockPicture(8, 8), path); }),
-             "Cannot create file " + path);
+             "Cannot create file " + path + ": No such file or directory");
     QVERIFY(!QFile::exists(path));
 }
 
 void BitmapFileTest::saveIntoReadOnlyFolderFails() {
-    if (geteuid() == 0)
-        QSKIP("file permissions do not bind the superuser");
-    const QString folder = dir_.filePath(QStringLiteral("read-only"));
-    QVERIFY(QDir().mkpath(folder));
-    const QString path = folder + QStringLiteral("/picture.bmp");
-    writeBitmapPicture(blockPicture(8, 8), path);
-    const QByteArray before = fileBytes(path);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QBuffer old;
+    old.open(QIODevice::WriteOnly);
+    QVERIFY(blockPicture(8, 8).save(&old, "BMP"));
+    ReadOnlyFolder folder(QStringLiteral("picture.bmp"), old.data());
+    if (!folder.isReady())
+        QSKIP(qPrintable(folder.whyNot()));
+    const QString path = folder.filePath();
 
     const QString error = errorTextOf([&] { writeBitmapPicture(blockPicture(9, 9), path); });
 
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(error, "Cannot create file " + path);
-    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(error, "Cannot create file " + path + ": " + folder.reason());
+    QCOMPARE(fileBytes(path), old.data());
 }
 
 QTEST_GUILESS_MAIN(BitmapFileTest)

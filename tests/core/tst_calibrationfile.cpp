@@ -3,6 +3,7 @@
 #include "core/UserError.h"
 
 #include "FileSizeLimit.h"
+#include "ScratchMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,6 +230,7 @@ private slots:
     void badFileLeavesGridUnchanged_data();
     void badFileLeavesGridUnchanged();
     void fileCutInsideRecordIsRefused();
+    void tableOfMostColumnsIsRead();
     void strayTrailingByteIsAccepted();
     void sixRowFileResizesTable();
     void textWritingForm_data();
@@ -478,6 +480,19 @@ void TestCalibrationFile::badFileLeavesGridUnchanged_data() {
         << fixture(QStringLiteral("header-claims-2e9-columns.cal")) << tableSize;
     QTest::newRow("negative row count")
         << fixture(QStringLiteral("header-negative-row-count.cal")) << tableSize;
+    // Issue 17: a valid file of 1,000,000 columns by 1 row, within the cell cap, hung the program
+    // for minutes while the table view sized its columns. 2 MB of widths; made here.
+    QByteArray millionWidths;
+    millionWidths.reserve(3000000);
+    for (int col = 0; col < 1000000; ++col)
+        millionWidths += col == 0 ? "64" : ",64";
+    QTest::newRow("header-claims-1e6-columns")
+        << record("TGridPropIO", prop("ColCount", int32(1000000)) + prop("RowCount", int8(1)) +
+                                     prop("ColWidths", longText(millionWidths)) +
+                                     prop("RowHeights", text8("21")) + prop("FullGrid", kTrue))
+        << tableSize;
+    QTest::newRow("header claims 16385 columns, one more than a table takes")
+        << fixture(QStringLiteral("header-claims-16385-columns.cal")) << tableSize;
     QTest::newRow("more than a million cells")
         << record("TGridPropIO", prop("ColCount", int32(1001)) + prop("RowCount", int32(1000)))
         << tableSize;
@@ -677,6 +692,21 @@ void TestCalibrationFile::writerRefusesUnwritableProperties() {
     }
 }
 
+// The column cap is what a table takes in (pastes are held to the same): a file at the cap reads.
+void TestCalibrationFile::tableOfMostColumnsIsRead() {
+    TextTable widest(int(tableColLimit), 1);
+    widest.setCell(int(tableColLimit) - 1, 0, QStringLiteral("last"));
+    widest.setColWidth(3, 100);
+    const QByteArray bytes = writeCalibrationRecords(widest, kWindowId);
+    TextTable grid(1, 1);
+    initReferenceTable(grid);
+    readCalibrationRecords(bytes, grid);
+    QCOMPARE(grid.colCount(), 16384);
+    QCOMPARE(grid.rowCount(), 1);
+    QCOMPARE(grid.cell(16383, 0), QStringLiteral("last"));
+    QCOMPARE(grid.colWidth(3), 100);
+}
+
 void TestCalibrationFile::savePath_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("saved");
@@ -733,7 +763,8 @@ void TestCalibrationFile::failedSaveKeepsOldFile() {
         saveCalibrationFile(grid, missingParent, kWindowId);
         QFAIL("saved");
     } catch (const UserError& error) {
-        QCOMPARE(error.text(), QStringLiteral("Cannot create file ") + missingParent);
+        QCOMPARE(error.text(), QStringLiteral("Cannot create file ") + missingParent +
+                                   ": No such file or directory");
     }
 
     // The disk fills up half way through the new file.
@@ -749,7 +780,7 @@ void TestCalibrationFile::failedSaveKeepsOldFile() {
         saveCalibrationFile(grid, path, kWindowId);
         QFAIL("saved");
     } catch (const UserError& error) {
-        QCOMPARE(error.text(), QStringLiteral("Cannot create file ") + path);
+        QCOMPARE(error.text(), QStringLiteral("Cannot create file ") + path + ": File too large");
     }
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -759,19 +790,10 @@ void TestCalibrationFile::failedSaveKeepsOldFile() {
 }
 
 void TestCalibrationFile::saveIntoReadOnlyFolderFails() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("graph.cal"));
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const auto restore = qScopeGuard([&] {
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    });
-    if (access(qPrintable(dir.path()), W_OK) == 0)
-        QSKIP("folder permissions do not bind this user (root)");
+    ReadOnlyFolder folder(QStringLiteral("graph.cal"), "old");
+    if (!folder.isReady())
+        QSKIP(qPrintable(folder.whyNot()));
+    const QString path = folder.filePath();
 
     TextTable grid(1, 1);
     initReferenceTable(grid);
@@ -779,7 +801,8 @@ void TestCalibrationFile::saveIntoReadOnlyFolderFails() {
         saveCalibrationFile(grid, path, kWindowId);
         QFAIL("saved");
     } catch (const UserError& error) {
-        QCOMPARE(error.text(), QStringLiteral("Cannot create file ") + path);
+        QCOMPARE(error.text(),
+                 QStringLiteral("Cannot create file ") + path + ": " + folder.reason());
     }
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegDecoder.h"
 #include "io/pictures/JpegEncoder.h"
+#include "io/pictures/PictureLimits.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -24,6 +25,8 @@ private slots:
     void decodesDespiteHarmlessOddities();
     void refusesWhatItCannotShow_data();
     void refusesWhatItCannotShow();
+    void tailOfJunkIsNotRead_data();
+    void tailOfJunkIsNotRead();
     void missingFileCannotBeOpened();
     void bitmapNamedJpgIsRefused();
     void pathWithSpacesAndNonAsciiLetters();
@@ -180,6 +183,64 @@ void JpegDecoderTest::refusesWhatItCannotShow() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
     QCOMPARE(errorTextOf([&] { decodeJpeg(bytes); }), error);
+}
+
+// Issue 17: a small JPEG followed by 20 GB of junk froze the window for 74 s while the decoder read
+// the tail. A picture file larger than any picture needs is refused before it is read; below that
+// size, libjpeg stops at the end-of-image marker, and without one the decoder is fed no more than
+// the picture's compressed data can take, so it never reads on to the end of the junk.
+void JpegDecoderTest::tailOfJunkIsNotRead_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray good = encodeJpeg(blockPicture(96, 64));
+    const QByteArray progressive = encodeTestJpeg(blockPicture(96, 64), TestJpegKind::Progressive);
+    const QByteArray withoutEnd = good.left(good.size() - 2);
+    QVERIFY(good.endsWith("\xFF\xD9") && progressive.endsWith("\xFF\xD9"));
+    const qint64 gigabytes20 = qint64(20) << 30;
+    const QString tooLarge = QStringLiteral("The file %1 is too large to be a picture");
+
+    QTest::newRow("small-jpeg-then-20-GB-of-zeros") << good << gigabytes20 << tooLarge;
+    QTest::newRow("without-end-marker-then-20-GB-of-zeros")
+        << withoutEnd << gigabytes20 << tooLarge;
+    QTest::newRow("end marker, then zeros up to the size cap")
+        << good << kMaxPictureFileBytes << QString();
+    QTest::newRow("no end marker, then zeros up to the size cap")
+        << withoutEnd << kMaxPictureFileBytes << jpegError(JWRN_JPEG_EOF);
+    QTest::newRow("progressive without end marker, then zeros up to the size cap")
+        << progressive.left(progressive.size() - 2) << kMaxPictureFileBytes
+        << jpegError(JWRN_JPEG_EOF);
+    QTest::newRow("no end marker, then 0xFF fill bytes")
+        << withoutEnd + QByteArray(1 << 20, '\xFF') << kMaxPictureFileBytes
+        << jpegError(JWRN_JPEG_EOF);
+}
+
+void JpegDecoderTest::tailOfJunkIsNotRead() {
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QFETCH(QString, error);
+    const QString path = dir_.filePath(QStringLiteral("junk-tail.jpg"));
+    QVERIFY(writeSparseFile(path, head, size));
+    const auto removeFile = qScopeGuard([&] { QFile::remove(path); });
+
+    const qint64 readBefore = bytesReadSoFar();
+    QString text;
+    QImage decoded;
+    try {
+        decoded = readJpegPicture(path);
+    } catch (const UserError& failure) {
+        text = failure.text();
+    }
+    const qint64 read = bytesReadSoFar() - readBefore;
+
+    QCOMPARE(text, error.contains(QLatin1String("%1")) ? error.arg(path) : error);
+    if (error.isEmpty())
+        QCOMPARE(decoded, decodeJpeg(encodeJpeg(blockPicture(96, 64))));
+    // At most what the picture's compressed data can take (for this progressive picture of 100
+    // scans at most, 84 MB; for the others 17 MB), not the tail of 1.5 GiB.
+    QVERIFY2(readBefore >= 0, "no /proc/self/io to count the bytes read");
+    QVERIFY2(read < (qint64(100) << 20), qPrintable(QString::number(read)));
 }
 
 void JpegDecoderTest::missingFileCannotBeOpened() {

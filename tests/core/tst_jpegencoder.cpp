@@ -167,7 +167,7 @@ void JpegEncoderTest::refusedPictureKeepsOldFile() {
 void JpegEncoderTest::saveIntoMissingFolderFails() {
     const QString path = dir_.filePath(QStringLiteral("gone/picture.jpg"));
     QCOMPARE(errorTextOf([&] { writeJpegPicture(blockPicture(8, 8), path); }),
-             "Cannot create file " + path);
+             "Cannot create file " + path + ": No such file or directory");
 }
 
 QTEST_GUILESS_MAIN(JpegEncoderTest)

@@ -1,10 +1,12 @@
 #include "io/export/DocxExport.h"
 #include "io/export/XlsxExport.h"
+#include "io/export/ZipPackageCheck.h"
 #include "core/DataTable.h"
 #include "core/UserError.h"
 
 #include "FileContents.h"
 #include "FileSizeLimit.h"
+#include "ScratchMount.h"
 
 #include <QFile>
 #include <QHash>
@@ -129,6 +131,56 @@ QList<QList<DocCell>> documentTable(const QString& path, QStringList* gridColumn
     return read ? rows : QList<QList<DocCell>>();
 }
 
+// A data table of `rows` numbered rows below its header, every cell a number or a text.
+TextTable& fillRows(TextTable& grid, int rows) {
+    initDataTable(grid);
+    TextTable::BatchUpdate batch(grid);
+    grid.resize(3, rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+        grid.setCell(0, r, QString::number(r));
+        grid.setCell(1, r, QString::number(r * 0.25));
+        grid.setCell(2, r, QStringLiteral("y%1").arg(r));
+    }
+    return grid;
+}
+
+// The bytes of a zip archive with one part replaced (stored uncompressed when asked) or, without
+// a new part, deleted; made with libzip.
+QByteArray rezipped(const QByteArray& package, const char* name, const QByteArray* part,
+                    bool stored = false) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("package.zip"));
+    writeFile(path, package);
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), 0, &error);
+    if (!archive)
+        return QByteArray();
+    const zip_int64_t index = zip_name_locate(archive, name, 0);
+    bool done = index >= 0;
+    if (done && part) {
+        zip_source_t* source =
+            zip_source_buffer(archive, part->constData(), zip_uint64_t(part->size()), 0);
+        done = source && zip_file_replace(archive, zip_uint64_t(index), source, 0) == 0;
+        if (!done)
+            zip_source_free(source);
+        if (done && stored)
+            done = zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) == 0;
+    } else if (done) {
+        done = zip_delete(archive, zip_uint64_t(index)) == 0;
+    }
+    if (!done || zip_close(archive) < 0) {
+        zip_discard(archive);
+        return QByteArray();
+    }
+    return readFile(path);
+}
+
+// Everything in a folder, hidden files and folders included.
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
 enum class Exporter { Xlsx, Docx };
 
 void exportTo(Exporter exporter, const TextTable& grid, const QString& path) {
@@ -157,6 +209,12 @@ private slots:
     void exportCannotBeCreated();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
+    void xlsxFullTemporaryFolderLeavesWorkbookWhole();
+    void xlsxCutTemporaryFileIsRefused();
+    void damagedPackageIsCaught_data();
+    void damagedPackageIsCaught();
 
 private:
     QTemporaryDir folder_;
@@ -356,8 +414,11 @@ void TestOfficeExport::exportCannotBeCreated() {
         exportTo(exporter, grid_, path);
         QFAIL("the export succeeded");
     } catch (const UserError& error) {
-        QCOMPARE(error.text(), QStringLiteral("Cannot Create file ") + path);
+        QCOMPARE(error.text(), QStringLiteral("Cannot Create file ") + path + ": Not a directory");
     }
+    QCOMPARE(QDir(folder_.path())
+                 .entryList({QStringLiteral(".kurvex*")}, QDir::AllEntries | QDir::Hidden),
+             QStringList());
 }
 
 void TestOfficeExport::failedWriteKeepsOldFile_data() {
@@ -377,12 +438,154 @@ void TestOfficeExport::failedWriteKeepsOldFile() {
         exportTo(exporter, grid_, path);
         QFAIL("the export succeeded");
     } catch (const UserError& error) {
-        QVERIFY2(error.text().startsWith(QStringLiteral("Cannot Create file ") + path),
+        // The reason follows the words: the system's, or what the read-back found damaged.
+        QVERIFY2(error.text().startsWith(QStringLiteral("Cannot Create file ") + path + ": "),
                  qPrintable(error.text()));
     }
     QCOMPARE(readFile(path), old);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("table.doc")});
+    QCOMPARE(folderEntries(folder.path()), QStringList{QStringLiteral("table.doc")});
+}
+
+// A disk that fills up while the table is exported (a 64 KiB tmpfs holding the old file): the
+// export fails with the system's reason and the old file stays. The workbook of 20,000 rows takes
+// about 200 KB, its temporary files more.
+void TestOfficeExport::fullDiskKeepsOldFile_data() {
+    exportCannotBeCreated_data();
+}
+
+void TestOfficeExport::fullDiskKeepsOldFile() {
+    QFETCH(Exporter, exporter);
+    ScratchMount disk("size=64k");
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.whyNot()));
+    const QString path = disk.filePath(QStringLiteral("table.xlsx"));
+    const QByteArray old = "the file as it was";
+    writeFile(path, old);
+    fillRows(grid_, 20000);
+    try {
+        exportTo(exporter, grid_, path);
+        QFAIL("the export succeeded");
+    } catch (const UserError& error) {
+        QVERIFY2(error.text().startsWith(QStringLiteral("Cannot Create file ") + path + ": "),
+                 qPrintable(error.text()));
+        QCOMPARE(error.text(),
+                 QStringLiteral("Cannot Create file ") + path + ": No space left on device");
+    }
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(folderEntries(disk.path()), QStringList{QStringLiteral("table.xlsx")});
+}
+
+// Issue 17's recipe: with the temporary folder full, libxlsxwriter's temporary files were cut and a
+// workbook of 165 of 20,000 rows was reported as written. They are now kept beside the target.
+void TestOfficeExport::xlsxFullTemporaryFolderLeavesWorkbookWhole() {
+    ScratchMount fullTemporaryFolder("size=64k");
+    if (!fullTemporaryFolder.isMounted())
+        QSKIP(qPrintable(fullTemporaryFolder.whyNot()));
+    QVERIFY(fullTemporaryFolder.fill());
+    const QByteArray savedTmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(fullTemporaryFolder.path()));
+    const auto restore = qScopeGuard([&] {
+        if (savedTmpdir.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmpdir);
+    });
+    QCOMPARE(QDir::tempPath(), fullTemporaryFolder.path());
+
+    const QString path = folder_.filePath(QStringLiteral("whole.xlsx"));
+    fillRows(grid_, 20000);
+    writeXlsxExport(grid_, path, u'.');
+
+    const QHash<QString, SheetCell> cells = sheetCells(path);
+    QCOMPARE(cells.value(QStringLiteral("dimension")).value, QStringLiteral("A1:C20001"));
+    QCOMPARE(cells.value(QStringLiteral("C20001")).value, QStringLiteral("y20000"));
+    QCOMPARE(cells.value(QStringLiteral("B20001")).value.toDouble(), 5000.0);
+    QCOMPARE(cells.size(), 1 + 2 + 3 * 20000);
+}
+
+// The fault itself: libxlsxwriter's temporary file of the worksheet is cut at the file-size limit,
+// the library does not notice and reports success with a small, damaged workbook. The read-back
+// refuses it (or, should the library ever notice, its reason is given).
+void TestOfficeExport::xlsxCutTemporaryFileIsRefused() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cut.xlsx"));
+    const QByteArray old = "the file as it was";
+    writeFile(path, old);
+    fillRows(grid_, 20000);
+    QString text;
+    try {
+        const FileSizeLimit limit(30000);
+        writeXlsxExport(grid_, path, u'.');
+    } catch (const UserError& error) {
+        text = error.text();
+    }
+    const QString words = QStringLiteral("Cannot Create file ") + path + QStringLiteral(": ");
+    QVERIFY2(text == words + "the workbook written is damaged: part xl/worksheets/sheet1.xml ends "
+                             "before its XML does" ||
+                 text == words + "File too large",
+             qPrintable(text));
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(folderEntries(folder.path()), QStringList{QStringLiteral("cut.xlsx")});
+}
+
+// The read-back that stands between the library and the rename: workbooks damaged as the full
+// temporary folder damaged them are refused with what is wrong.
+void TestOfficeExport::damagedPackageIsCaught_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    const QString sheet = QStringLiteral("part xl/worksheets/sheet1.xml ");
+    QTest::newRow("worksheet-cut-at-16384-bytes") << "cut" << sheet + "ends before its XML does";
+    QTest::newRow("worksheet-of-165-rows")
+        << "rows" << sheet + "holds 165 of the 20001 rows of the table";
+    QTest::newRow("worksheet-not-xml") << "garbage"
+                                       << sheet + "is not well-formed XML: "
+                                                  "Start tag expected.";
+    QTest::newRow("member-with-wrong-crc") << "crc" << sheet + "cannot be read: CRC error";
+    QTest::newRow("worksheet-missing") << "missing"
+                                       << "the archive has no part xl/worksheets/sheet1.xml";
+    QTest::newRow("not-an-archive") << "truncated"
+                                    << "the written archive cannot be opened: Not a zip archive";
+}
+
+void TestOfficeExport::damagedPackageIsCaught() {
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    const QString path = folder_.filePath(QStringLiteral("sound.xlsx"));
+    writeXlsxExport(fillRows(grid_, 20000), path, u'.');
+    const QByteArray sound = readFile(path);
+    const char* const sheetName = "xl/worksheets/sheet1.xml";
+    QCOMPARE(damageInZipPackage(sound, sheetName, "row", 20001), QString());
+
+    const QByteArray sheet = zipPart(path, sheetName);
+    QByteArray damaged;
+    if (damage == QLatin1String("cut")) {
+        const QByteArray cut = sheet.left(16384);
+        damaged = rezipped(sound, sheetName, &cut);
+    } else if (damage == QLatin1String("rows")) {
+        // Rows 166 on left out; the worksheet stays well-formed.
+        const qsizetype from = sheet.indexOf("<row r=\"166\"");
+        const qsizetype to = sheet.indexOf("</sheetData>");
+        QVERIFY(from > 0 && to > from);
+        const QByteArray fewer = sheet.left(from) + sheet.mid(to);
+        damaged = rezipped(sound, sheetName, &fewer);
+    } else if (damage == QLatin1String("garbage")) {
+        const QByteArray zeros(16384, '\0');
+        damaged = rezipped(sound, sheetName, &zeros);
+    } else if (damage == QLatin1String("crc")) {
+        // An uncompressed copy of the worksheet with one byte changed behind libzip's back.
+        QByteArray marked = sheet;
+        marked.replace("<sheetData>", "<sheetDatA>");
+        damaged = rezipped(sound, sheetName, &marked, true);
+        const qsizetype at = damaged.indexOf("<sheetDatA>");
+        QVERIFY(at > 0);
+        damaged[at + 9] = 'a';
+    } else if (damage == QLatin1String("missing")) {
+        damaged = rezipped(sound, sheetName, nullptr);
+    } else {
+        damaged = sound.left(sound.size() / 2);
+    }
+    QVERIFY(!damaged.isEmpty());
+    QCOMPARE(damageInZipPackage(damaged, sheetName, "row", 20001), reason);
 }
 
 QTEST_GUILESS_MAIN(TestOfficeExport)

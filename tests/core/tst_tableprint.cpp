@@ -518,7 +518,8 @@ void TablePrintTest::failedSaveKeepsOldFile() {
         saveTablePrintSettingsFile(TablePrintSettings{}, ini);
         QFAIL("saving should fail");
     } catch (const UserError& e) {
-        QCOMPARE(e.text(), QStringLiteral("Cannot create file %1").arg(ini));
+        QCOMPARE(e.text(),
+                 QStringLiteral("Cannot create file %1: No such file or directory").arg(ini));
     }
 }
 

@@ -46,6 +46,7 @@ private slots:
     void pasteAnnouncesOneReset();
     void pasteBeyondLimits_data();
     void pasteBeyondLimits();
+    void pasteLongCellTextSaysWhere();
     void asciiTableAsCreated();
     void asciiTwoPoints();
     void asciiField_data();
@@ -53,6 +54,7 @@ private slots:
     void asciiFileWritten();
     void asciiFileCannotBeCreated();
     void asciiFailedWriteKeepsOldFile();
+    void asciiExportTooLargeNamesLongestCell();
 };
 
 void TestTableText::dataTableAsCreated() {
@@ -192,6 +194,12 @@ void TestTableText::pasteBeyondLimits_data() {
     QTest::newRow("too many columns") << QString(int(pasteColLimit), u'\t');
     QTest::newRow("too many rows") << QString(int(pasteRowLimit), u'\r');
     QTest::newRow("too many cells") << QString(1999, u'\t') + QString(5000, u'\r');
+    QTest::newRow("cell text longer than a worksheet cell holds")
+        << QString(int(pasteCellTextLimit) - 1, u'w');
+    // Issue 17: this froze the window for 70 s and took 1.8 GB.
+    QTest::newRow("one line of 50 million characters") << QString(50000000, u'w');
+    QTest::newRow("long text in a later field of a later line")
+        << QStringLiteral("\t1\r\n2\t") + QString(int(pasteCellTextLimit) + 1, u'w');
 }
 
 void TestTableText::pasteBeyondLimits() {
@@ -208,6 +216,24 @@ void TestTableText::pasteBeyondLimits() {
                  qPrintable(error.text()));
     }
     QCOMPARE(QSize(grid.colCount(), grid.rowCount()), QSize(3, 101));
+    QCOMPARE(filledCells(grid), before);
+}
+
+void TestTableText::pasteLongCellTextSaysWhere() {
+    TextTable grid(1, 1);
+    initDataTable(grid);
+    const QString longest = QString(int(pasteCellTextLimit), u'w');
+    pasteClipboardText(grid, 1, 1, QStringLiteral("a\tb\r\nc\t") + longest);
+    QCOMPARE(grid.cell(2, 2), longest);
+    const QStringList before = filledCells(grid);
+    try {
+        pasteClipboardText(grid, 1, 1, QStringLiteral("a\tb\r\nc\t") + longest + u'w');
+        QFAIL("the paste was accepted");
+    } catch (const UserError& error) {
+        QCOMPARE(error.text(),
+                 QStringLiteral("The pasted text does not fit: field 2 of line 2 is 32768 "
+                                "characters long, and a cell holds at most 32767 characters"));
+    }
     QCOMPARE(filledCells(grid), before);
 }
 
@@ -309,7 +335,7 @@ void TestTableText::asciiFileCannotBeCreated() {
         writeAsciiExport(grid, path);
         QFAIL("the export succeeded");
     } catch (const UserError& error) {
-        QCOMPARE(error.text(), QStringLiteral("Cannot Create file ") + path);
+        QCOMPARE(error.text(), QStringLiteral("Cannot Create file ") + path + ": Not a directory");
     }
     QCOMPARE(readFile(notAFolder), QByteArray("x"));
 }
@@ -326,11 +352,40 @@ void TestTableText::asciiFailedWriteKeepsOldFile() {
         writeAsciiExport(grid, path);
         QFAIL("the export succeeded");
     } catch (const UserError& error) {
-        QCOMPARE(error.text(), QStringLiteral("Cannot Create file ") + path);
+        QCOMPARE(error.text(), QStringLiteral("Cannot Create file ") + path + ": File too large");
     }
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("table.txt")});
+}
+
+// Issue 17: one long text in a column of many rows made an export of 5 GB, every row padded to it.
+// Lines of 20,006 characters in 60,000 rows would take 1,200,360,000 bytes.
+void TestTableText::asciiExportTooLargeNamesLongestCell() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("table.txt"));
+    const QByteArray old = "the file as it was";
+    writeFile(path, old);
+    TextTable grid(3, 60000);
+    grid.setCell(0, 1, QStringLiteral("1"));
+    grid.setCell(2, 7, QString(20000, u'w'));
+    const QString reason = QStringLiteral(
+        "the export would take 1145 MiB, more than the 1024 MiB an export may take, because every "
+        "row is padded to the longest text of each column; the longest text, 20000 characters, is "
+        "in row 8, column 3 (counted from the top-left cell as 1, 1)");
+    try {
+        writeAsciiExport(grid, path);
+        QFAIL("the export succeeded");
+    } catch (const UserError& error) {
+        QCOMPARE(error.text(), QStringLiteral("Cannot Create file ") + path + ": " + reason);
+    }
+    QCOMPARE(readFile(path), old);
+    try {
+        asciiExportText(grid);
+        QFAIL("the export text was made");
+    } catch (const UserError& error) {
+        QCOMPARE(error.text(), u'T' + reason.mid(1));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTableText)

@@ -13,7 +13,8 @@
 QByteArray writeCalibrationRecords(const TextTable& grid, qint32 id);
 
 // Reads calibration records into `grid`. The whole input is checked before the grid is touched:
-// a bad file throws UserError and leaves the grid exactly as it was.
+// a bad file throws UserError and leaves the grid exactly as it was. A table of more than
+// tableColLimit columns or a million cells is a bad file.
 void readCalibrationRecords(const QByteArray& bytes, TextTable& grid);
 
 // Writes the records through a temporary file beside `path` that replaces it only when complete,

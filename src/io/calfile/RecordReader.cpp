@@ -3,6 +3,7 @@
 #include "io/calfile/ByteCursor.h"
 #include "io/calfile/PropertyValue.h"
 #include "io/calfile/RecordFormat.h"
+#include "core/TextTable.h"
 #include "core/UserError.h"
 
 namespace calfile {
@@ -187,8 +188,10 @@ QVector<int> parseSizes(const QString& text, int count, QByteArrayView property)
     return sizes;
 }
 
+// A table of reference points or data has a few columns; a file claiming more than a table may
+// take in (a million columns of one row is within the cell cap) would only stall the windows.
 void checkTableSize(const TableRecord& table) {
-    if (table.colCount < 0 || table.rowCount < 0 || table.colCount > kMaxTableCells ||
+    if (table.colCount < 0 || table.rowCount < 0 || table.colCount > tableColLimit ||
         table.rowCount > kMaxTableCells || qint64(table.colCount) * table.rowCount > kMaxTableCells)
         throwInvalidTableSize();
 }

@@ -62,8 +62,26 @@ void pasteClipboardText(TextTable& grid, int col0, int row0, const QString& text
         return;
 
     qsizetype fieldCount = 1;
-    for (const QStringView line : lines)
-        fieldCount = std::max(fieldCount, line.count(u'\t') + 1);
+    for (qsizetype m = 0; m < lines.size(); ++m) {
+        const QStringView line = lines[m];
+        qsizetype fields = 0;
+        for (qsizetype start = 0;; ++fields) {
+            const qsizetype tab = line.indexOf(u'\t', start);
+            const qsizetype end = tab < 0 ? line.size() : tab;
+            if (end - start > pasteCellTextLimit)
+                throw UserError(QStringLiteral("The pasted text does not fit: field %1 of line %2 "
+                                               "is %3 characters long, and a cell holds at most "
+                                               "%4 characters")
+                                    .arg(fields + 1)
+                                    .arg(m + 1)
+                                    .arg(end - start)
+                                    .arg(pasteCellTextLimit));
+            if (tab < 0)
+                break;
+            start = tab + 1;
+        }
+        fieldCount = std::max(fieldCount, fields + 1);
+    }
     const qint64 rowCount = std::max<qint64>(grid.rowCount(), qint64(row0) + lines.size());
     const qint64 colCount = std::max<qint64>(grid.colCount(), qint64(col0) + fieldCount);
     if (rowCount > pasteRowLimit || colCount > pasteColLimit ||

@@ -16,11 +16,15 @@ QString clipboardTextOf(const TextTable& grid, const QRect& cells);
 // (col0 + k, row0 + m), an empty field empties its cell, and cells outside the block keep their
 // texts. The grid grows by the rows and columns the block needs, with empty cells. An empty text
 // changes nothing. A text that would make the grid larger than pasteRowLimit rows,
-// pasteColLimit columns or pasteCellLimit cells throws UserError and changes nothing.
+// pasteColLimit columns or pasteCellLimit cells, or that has a field longer than
+// pasteCellTextLimit characters (UTF-16 code units), throws UserError and changes nothing.
 void pasteClipboardText(TextTable& grid, int col0, int row0, const QString& text);
 
 // The largest table a paste may make: the rows and columns a worksheet holds, so that every table
 // can still be exported, and a cell count that keeps the table's memory within bounds.
 constexpr qint64 pasteRowLimit = 1048576;
-constexpr qint64 pasteColLimit = 16384;
+constexpr qint64 pasteColLimit = tableColLimit;
 constexpr qint64 pasteCellLimit = 10000000;
+// The longest text a paste puts in one cell: what a worksheet cell holds. One pasted line of
+// millions of characters would otherwise freeze the table's window.
+constexpr qint64 pasteCellTextLimit = 32767;

@@ -2,6 +2,7 @@
 
 #include "io/AtomicFile.h"
 #include "io/export/DocxDocumentXml.h"
+#include "io/export/ZipPackageCheck.h"
 #include "core/UserError.h"
 
 #include <QByteArray>
@@ -90,12 +91,21 @@ QByteArray docxPackage(const QByteArray& documentXml) {
 
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_source_stat(buffer.get(), &stat) < 0 || zip_source_open(buffer.get()) < 0)
+    if (zip_source_stat(buffer.get(), &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE))
+        throw failureOf(zip_source_error(buffer.get()));
+    if (zip_source_open(buffer.get()) < 0)
         throw failureOf(zip_source_error(buffer.get()));
     QByteArray package(qsizetype(stat.size), Qt::Uninitialized);
-    const zip_int64_t read = zip_source_read(buffer.get(), package.data(), stat.size);
-    zip_source_close(buffer.get());
-    if (read != zip_int64_t(stat.size))
+    zip_uint64_t done = 0;
+    while (done < stat.size) {
+        const zip_int64_t read =
+            zip_source_read(buffer.get(), package.data() + done, stat.size - done);
+        if (read <= 0)
+            break;
+        done += zip_uint64_t(read);
+    }
+    const bool closed = zip_source_close(buffer.get()) == 0;
+    if (done != stat.size || !closed)
         throw failureOf(zip_source_error(buffer.get()));
     return package;
 }
@@ -103,11 +113,18 @@ QByteArray docxPackage(const QByteArray& documentXml) {
 } // namespace
 
 void writeDocxExport(const TextTable& grid, const QString& path) {
+    const QString cannotCreate = QStringLiteral("Cannot Create file ") + path;
     QByteArray package;
     try {
         package = docxPackage(docxDocumentXml(grid));
     } catch (const ZipFailure& failure) {
-        throw UserError(QStringLiteral("Cannot Create file %1: %2").arg(path, failure.reason));
+        throw UserError(withFailureReason(cannotCreate, failure.reason));
     }
-    writeFileAtomically(path, QStringLiteral("Cannot Create file ") + path, package);
+    // Read back as a client will before it replaces anything: a document with every row.
+    const qint64 rows = grid.colCount() > 0 ? grid.rowCount() : 0;
+    const QString damage = damageInZipPackage(package, "word/document.xml", "tr", rows);
+    if (!damage.isEmpty())
+        throw UserError(withFailureReason(
+            cannotCreate, QStringLiteral("the document made is damaged: ") + damage));
+    writeFileAtomically(path, cannotCreate, package);
 }

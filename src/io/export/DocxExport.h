@@ -11,6 +11,7 @@
 // cell; control characters a document cannot hold are left out. An existing file is replaced only
 // when the document is complete.
 //
-// Failure throws UserError "Cannot Create file <path>", followed by the reason when the document
-// itself could not be made.
+// The package is read back (every part readable and well-formed, the table with every row) before
+// it replaces any file. Failure throws UserError "Cannot Create file <path>", followed by ": " and
+// the reason when one is known.
 void writeDocxExport(const TextTable& grid, const QString& path);

@@ -1,12 +1,16 @@
 #include "io/export/XlsxExport.h"
 
 #include "io/AtomicFile.h"
+#include "io/export/ZipPackageCheck.h"
 #include "core/UserError.h"
 #include "core/NumberFormat.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <xlsxwriter.h>
@@ -46,9 +50,13 @@ QString cellName(int col, int row) {
     return QString::fromLatin1(name);
 }
 
-// Fills the worksheet row by row; returns the reason when a cell cannot be written.
-QString writeCells(lxw_worksheet* sheet, const TextTable& grid, QChar decimalSeparator) {
+// Fills the worksheet row by row and counts the rows written (those with a cell that is not
+// empty); gives the reason when a cell cannot be written.
+QString writeCells(lxw_worksheet* sheet, const TextTable& grid, QChar decimalSeparator,
+                   qint64& rowsWritten) {
+    rowsWritten = 0;
     for (int r = 0; r < grid.rowCount(); ++r) {
+        bool rowWritten = false;
         for (int c = 0; c < grid.colCount(); ++c) {
             const QString text = worksheetText(grid.cell(c, r));
             if (text.isEmpty())
@@ -63,16 +71,38 @@ QString writeCells(lxw_worksheet* sheet, const TextTable& grid, QChar decimalSep
                     .arg(cellName(c, r));
             if (error != LXW_NO_ERROR)
                 return QString::fromUtf8(lxw_strerror(error));
+            rowWritten = true;
         }
+        rowsWritten += rowWritten ? 1 : 0;
     }
     return QString();
+}
+
+// Why workbook_close failed: the system's reason when the failure was a file operation that set
+// one (a full disk), else the library's words.
+QString closeFailureText(lxw_error error, int systemError) {
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        if (systemError != 0)
+            return QString::fromLocal8Bit(std::strerror(systemError));
+        break;
+    default:
+        break;
+    }
+    return QString::fromUtf8(lxw_strerror(error));
 }
 
 } // namespace
 
 void writeXlsxExport(const TextTable& grid, const QString& path, QChar decimalSeparator) {
-    const auto failure = [&path](const QString& reason) {
-        return UserError(QStringLiteral("Cannot Create file %1: %2").arg(path, reason));
+    const QString cannotCreate = QStringLiteral("Cannot Create file ") + path;
+    const auto failure = [&cannotCreate](const QString& reason) {
+        return UserError(withFailureReason(cannotCreate, reason));
     };
     if (grid.rowCount() > LXW_ROW_MAX || grid.colCount() > LXW_COL_MAX)
         throw failure(QStringLiteral("the table has more than %1 rows or %2 columns, more than a "
@@ -80,9 +110,12 @@ void writeXlsxExport(const TextTable& grid, const QString& path, QChar decimalSe
                           .arg(LXW_ROW_MAX)
                           .arg(LXW_COL_MAX));
 
-    // The library writes to a file name of its own choosing, so the workbook is made in a private
-    // folder and then copied into place in one replacing write.
-    QTemporaryDir folder;
+    // The library writes the workbook to a file name of its own choosing and its parts to
+    // temporary files first, without noticing when those are cut short (a full temporary folder
+    // once gave a workbook of 165 of 20,000 rows). So all of them go to a private folder beside
+    // the target, on the target's own disk, and the workbook is read back and checked before it
+    // replaces anything.
+    QTemporaryDir folder(QFileInfo(path).absolutePath() + QStringLiteral("/.kurvex-export-XXXXXX"));
     if (!folder.isValid())
         throw failure(folder.errorString());
     QByteArray tmpdir = QFile::encodeName(folder.path());
@@ -95,13 +128,15 @@ void writeXlsxExport(const TextTable& grid, const QString& path, QChar decimalSe
     if (!sheet)
         throw failure(QStringLiteral("out of memory"));
 
-    const QString reason = writeCells(sheet, grid, decimalSeparator);
+    qint64 rowsWritten = 0;
+    const QString reason = writeCells(sheet, grid, decimalSeparator, rowsWritten);
     if (!reason.isEmpty())
         throw failure(reason);
     // workbook_close frees the workbook whether or not it succeeds.
+    errno = 0;
     const lxw_error error = workbook_close(workbook.release());
     if (error != LXW_NO_ERROR)
-        throw failure(QString::fromUtf8(lxw_strerror(error)));
+        throw failure(closeFailureText(error, errno));
 
     QFile written(workbookPath);
     if (!written.open(QIODevice::ReadOnly))
@@ -109,5 +144,9 @@ void writeXlsxExport(const TextTable& grid, const QString& path, QChar decimalSe
     const QByteArray contents = written.readAll();
     if (written.error() != QFileDevice::NoError)
         throw failure(written.errorString());
-    writeFileAtomically(path, QStringLiteral("Cannot Create file ") + path, contents);
+    const QString damage =
+        damageInZipPackage(contents, "xl/worksheets/sheet1.xml", "row", rowsWritten);
+    if (!damage.isEmpty())
+        throw failure(QStringLiteral("the workbook written is damaged: ") + damage);
+    writeFileAtomically(path, cannotCreate, contents);
 }

@@ -12,6 +12,9 @@
 // becomes a numeric cell, any other text a text cell; empty cells are left out. An existing file is
 // replaced only when the workbook is complete.
 //
-// Failure throws UserError "Cannot Create file <path>", followed by the reason when the workbook
-// itself could not be made (a table larger than a worksheet, a text longer than a cell holds).
+// The library's temporary files are kept beside the target, on its disk, and the workbook is read
+// back (every part readable, the worksheet well-formed XML with every row) before it replaces any
+// file. Failure throws UserError "Cannot Create file <path>", followed by ": " and the reason when
+// one is known (the system's, a table larger than a worksheet, a text longer than a cell holds, a
+// damaged workbook).
 void writeXlsxExport(const TextTable& grid, const QString& path, QChar decimalSeparator);

@@ -8,7 +8,9 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <algorithm>
 #include <jerror.h>
+#include <limits>
 
 namespace {
 
@@ -20,10 +22,21 @@ constexpr long kMaxJpegWorkingMemory = 1024L * 1024 * 1024;
 // small file with thousands of scans would take minutes.
 constexpr int kMaxScans = 100;
 
-// Feeds libjpeg from a device in blocks, so a file never has to sit in memory whole.
+// The most compressed data one 8 x 8 block of one component can take in one scan: 64 Huffman-coded
+// coefficients of at most 16 code bits and 11 value bits (1665 bits in all), doubled for the zero
+// byte stuffed after every 0xFF, with room for a restart marker after each block.
+constexpr qint64 kMaxBytesPerBlock = 1024;
+// Room for what else may follow the first scan's header: tables and scan headers between the scans,
+// fill bytes, markers of up to 64 KiB each before the end-of-image marker.
+constexpr qint64 kMarkerAllowance = qint64(16) * 1024 * 1024;
+
+// Feeds libjpeg from a device in blocks, so a file never has to sit in memory whole, and at most
+// `limit` bytes: after that the data ends, as at the end of the file.
 struct DeviceSource {
     jpeg_source_mgr library{}; // first member: libjpeg hands back a pointer to it
     QIODevice* device = nullptr;
+    qint64 fed = 0;
+    qint64 limit = std::numeric_limits<qint64>::max();
     JOCTET buffer[64 * 1024];
 };
 
@@ -35,8 +48,11 @@ void startReading(j_decompress_ptr) {}
 
 boolean fillBuffer(j_decompress_ptr cinfo) {
     DeviceSource& source = sourceOf(cinfo);
+    const qint64 wanted = std::min<qint64>(sizeof source.buffer, source.limit - source.fed);
     qint64 count =
-        source.device->read(reinterpret_cast<char*>(source.buffer), sizeof source.buffer);
+        wanted > 0 ? source.device->read(reinterpret_cast<char*>(source.buffer), wanted) : 0;
+    if (count > 0)
+        source.fed += count;
     if (count <= 0) {
         // The error handler turns this warning into a failure; were it ever to return, libjpeg
         // sees an end-of-picture marker, as with its own sources.
@@ -63,6 +79,21 @@ void skipBytes(j_decompress_ptr cinfo, long count) {
 }
 
 void finishReading(j_decompress_ptr) {}
+
+// The most bytes the rest of the file can need once the first scan's header is read: every block
+// of every component in every scan at its largest. libjpeg itself stops at the end-of-image marker;
+// without one it would read whatever follows the picture to the end of the file (gigabytes of junk
+// once froze the program), so the data is cut off there and the picture is refused as incomplete.
+qint64 compressedDataBound(j_decompress_ptr cinfo) {
+    // Blocks of a component, with the padding of interleaved scans to whole units of up to 4 x 4
+    // blocks.
+    const qint64 blocks =
+        (qint64(cinfo->image_width) / 8 + 5) * (qint64(cinfo->image_height) / 8 + 5);
+    // A sequential picture carries each component in one scan; a progressive one carries a part of
+    // each block in each of its scans.
+    const qint64 scans = cinfo->progressive_mode ? kMaxScans : 1;
+    return blocks * cinfo->num_components * scans * kMaxBytesPerBlock + kMarkerAllowance;
+}
 
 void limitScans(j_common_ptr cinfo) {
     if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
@@ -118,6 +149,7 @@ bool decodeSteps(Decompression& job, QIODevice& device) {
     cinfo.src = &job.source.library;
 
     jpeg_read_header(&cinfo, TRUE);
+    job.source.limit = job.source.fed + compressedDataBound(&cinfo);
     // Arithmetic-coded data may end early without any warning (the decoder then makes up zeros
     // for the rest), so a file of a few bytes could make the decoder produce a picture of a
     // gigabyte. Such files are rare; they are refused, as the library once refused them all.

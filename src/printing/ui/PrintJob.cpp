@@ -54,10 +54,10 @@ private:
 // Prints into a scratch file and copies it over the target only when the job succeeded.
 void printToPdfFile(QPrinter& printer, const QString& path,
                     const std::function<void(QPrinter&)>& job) {
-    const UserError cannotCreate(QStringLiteral("Cannot create file %1").arg(path));
+    const QString cannotCreate = QStringLiteral("Cannot create file %1").arg(path);
     QTemporaryDir folder;
     if (!folder.isValid())
-        throw cannotCreate;
+        throw UserError(withFailureReason(cannotCreate, folder.errorString()));
     const QString scratch = folder.filePath(QStringLiteral("print.pdf"));
     {
         PdfOutput output(printer, scratch);
@@ -65,8 +65,8 @@ void printToPdfFile(QPrinter& printer, const QString& path,
     }
     QFile printed(scratch);
     if (!printed.open(QIODevice::ReadOnly))
-        throw cannotCreate;
-    writeFileAtomically(path, cannotCreate.text(), [&printed](QIODevice& target) {
+        throw UserError(withFailureReason(cannotCreate, printed.errorString()));
+    writeFileAtomically(path, cannotCreate, [&printed](QIODevice& target) {
         char chunk[64 * 1024];
         for (qint64 got; (got = printed.read(chunk, sizeof chunk)) > 0;) {
             if (target.write(chunk, got) != got)
