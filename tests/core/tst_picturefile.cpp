@@ -181,7 +181,9 @@ void PictureFileTest::failedPngSaveKeepsOldFile() {
         return errorTextOf([&] { writePngPicture(picture, path); });
     }();
 
-    QCOMPARE(error, "Cannot create file " + path);
+    // A full disk adds the system's reason; a picture that cannot be encoded has none.
+    QVERIFY(error == "Cannot create file " + path ||
+            error == "Cannot create file " + path + ": File too large");
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("old.png*")}, QDir::Files),
              QStringList{QStringLiteral("old.png")});

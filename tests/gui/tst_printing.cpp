@@ -145,7 +145,8 @@ void PrintingTest::failedJobKeepsExistingFile() {
         printWholeTable(nullptr, *printer, *grid, TablePrintSettings{});
         QFAIL("printing into a missing folder should fail");
     } catch (const UserError& e) {
-        QCOMPARE(e.text(), QStringLiteral("Cannot create file %1").arg(chosen));
+        QCOMPARE(e.text(),
+                 QStringLiteral("Cannot create file %1: No such file or directory").arg(chosen));
     }
 }
 

@@ -123,7 +123,8 @@ void TableCommandsTest::failedExportKeepsOldFile() {
     const QString missingFolder = dir->filePath(QStringLiteral("no-such-folder/points.txt"));
     runGuarded([&] { program->window().exportText(missingFolder); });
     QCOMPARE(program->takeBoxes(),
-             QStringList({"Kurvex: Cannot Create file " + missingFolder + "."}));
+             QStringList({"Kurvex: Cannot Create file " + missingFolder +
+                          ": No such file or directory."}));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
