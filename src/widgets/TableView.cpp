@@ -119,16 +119,19 @@ void TableView::applySizes() {
         verticalHeader()->setFixedWidth(grid_.colWidth(0));
     if (fr > 0)
         horizontalHeader()->setFixedHeight(grid_.rowHeight(0));
-    // Columns and rows keep one size unless the grid says otherwise: sizing sections one by one
-    // takes time quadratic in their number, so only the sizes that differ are set.
+    // Columns and rows keep one size unless the grid says otherwise: only the sizes that differ
+    // are set. A header that updates its look after each section it sizes takes time quadratic in
+    // their number, so it updates once, after all of them.
     horizontalHeader()->setDefaultSectionSize(
         std::max(grid_.defaultColWidth(), minimumColumnWidth_));
     const int defaultWidth = horizontalHeader()->defaultSectionSize();
+    horizontalHeader()->setUpdatesEnabled(false);
     for (int c = fc; c < grid_.colCount(); ++c) {
         const int width = std::max(grid_.colWidth(c), minimumColumnWidth_);
         if (width != defaultWidth)
             setColumnWidth(c - fc, width);
     }
+    horizontalHeader()->setUpdatesEnabled(true);
     for (int r = fr; r < grid_.rowCount() && r < 1000; ++r) {
         if (grid_.rowHeight(r) != grid_.defaultRowHeight())
             setRowHeight(r - fr, grid_.rowHeight(r));

@@ -1,9 +1,9 @@
-// Issue 17, fault 6: a failed save says why. Every save and export writes through
-// writeFileAtomically, which keeps the product's words ("Cannot create file <path>") and adds the
-// system's reason after ": ", and leaves an old file as it was.
+// A failed save says why. Every save and export writes through writeFileAtomically, which keeps
+// the product's words ("Cannot create file <path>") and adds the system's reason after ": ", and
+// leaves an old file as it was.
 
-#include "io/AtomicFile.h"
 #include "core/UserError.h"
+#include "io/AtomicFile.h"
 
 #include "FileContents.h"
 #include "FileSizeLimit.h"
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -27,10 +28,14 @@ QString saveError(const QString& path) {
     return QStringLiteral("saved");
 }
 
-QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
+enum class Obstacle {
+    MissingFolder,
+    FileForFolder,
+    FolderForFile,
+    ReadOnlyFolder,
+    FileSizeLimit,
+    FullDisk
+};
 
 } // namespace
 
@@ -39,12 +44,8 @@ class AtomicFileTest : public QObject {
 
 private slots:
     void savesWholeFile();
-    void missingFolderSaysSo();
-    void fileInPlaceOfFolderSaysSo();
-    void folderInPlaceOfFileSaysSo();
-    void readOnlyFolderSaysSo();
-    void fileSizeLimitSaysSo();
-    void fullDiskSaysSo();
+    void failureSaysWhy_data();
+    void failureSaysWhy();
     void writerFailureWithoutSystemReasonKeepsWordsAlone();
     void reasonFollowsWords();
 
@@ -57,64 +58,75 @@ void AtomicFileTest::savesWholeFile() {
     writeFile(path, "old");
     QCOMPARE(saveError(path), QStringLiteral("saved"));
     QCOMPARE(readFile(path), kNewContents);
+    QCOMPARE(folderEntries(dir_.path()), QStringList{QStringLiteral("whole.txt")});
 }
 
-void AtomicFileTest::missingFolderSaysSo() {
-    const QString path = dir_.filePath(QStringLiteral("no such folder/x.txt"));
-    QCOMPARE(saveError(path),
-             QStringLiteral("Cannot create file %1: No such file or directory").arg(path));
+void AtomicFileTest::failureSaysWhy_data() {
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<QString>("reason"); // empty: the obstacle's own
+    QTest::newRow("missing folder") << Obstacle::MissingFolder << "No such file or directory";
+    QTest::newRow("a file where the folder should be")
+        << Obstacle::FileForFolder << "Not a directory";
+    QTest::newRow("a folder where the file should be")
+        << Obstacle::FolderForFile << "Filename refers to a directory";
+    QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder << QString();
+    // A limit on the size of the process's files stops a write half-way as a full disk does.
+    QTest::newRow("file-size limit") << Obstacle::FileSizeLimit << "File too large";
+    QTest::newRow("full disk (64 KiB tmpfs)") << Obstacle::FullDisk << "No space left on device";
 }
 
-void AtomicFileTest::fileInPlaceOfFolderSaysSo() {
-    const QString file = dir_.filePath(QStringLiteral("plain"));
-    writeFile(file, "x");
-    const QString path = file + QStringLiteral("/x.txt");
-    QCOMPARE(saveError(path), QStringLiteral("Cannot create file %1: Not a directory").arg(path));
-    QCOMPARE(readFile(file), QByteArray("x"));
-}
-
-void AtomicFileTest::folderInPlaceOfFileSaysSo() {
-    const QString path = dir_.filePath(QStringLiteral("a folder"));
-    QVERIFY(QDir().mkpath(path));
-    QCOMPARE(saveError(path),
-             QStringLiteral("Cannot create file %1: Filename refers to a directory").arg(path));
-}
-
-void AtomicFileTest::readOnlyFolderSaysSo() {
-    ReadOnlyFolder folder(QStringLiteral("x.txt"), "old");
-    if (!folder.isReady())
-        QSKIP(qPrintable(folder.whyNot()));
-    const QString path = folder.filePath();
-    QCOMPARE(saveError(path),
-             QStringLiteral("Cannot create file %1: %2").arg(path, folder.reason()));
-    QCOMPARE(readFile(path), QByteArray("old"));
-}
-
-// A limit on the size of the process's files stops a write half-way as a full disk does.
-void AtomicFileTest::fileSizeLimitSaysSo() {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("x.txt"));
-    writeFile(path, "old");
-    QString error;
-    {
-        const FileSizeLimit limit(4096);
-        error = saveError(path);
+void AtomicFileTest::failureSaysWhy() {
+    QFETCH(Obstacle, obstacle);
+    QFETCH(QString, reason);
+    QTemporaryDir plain;
+    QString folder = plain.path();
+    QString path = plain.filePath(QStringLiteral("x.txt"));
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    std::unique_ptr<ScratchMount> disk;
+    std::unique_ptr<FileSizeLimit> limit;
+    switch (obstacle) {
+    case Obstacle::MissingFolder:
+        path = plain.filePath(QStringLiteral("no such folder/x.txt"));
+        break;
+    case Obstacle::FileForFolder:
+        writeFile(plain.filePath(QStringLiteral("plain")), "x");
+        path = plain.filePath(QStringLiteral("plain/x.txt"));
+        break;
+    case Obstacle::FolderForFile:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case Obstacle::ReadOnlyFolder:
+        readOnly = std::make_unique<ReadOnlyFolder>(QStringLiteral("x.txt"), "old");
+        if (!readOnly->isReady())
+            QSKIP(qPrintable(readOnly->whyNot()));
+        folder = readOnly->folder();
+        path = readOnly->filePath();
+        reason = readOnly->reason();
+        break;
+    case Obstacle::FullDisk:
+        disk = std::make_unique<ScratchMount>("size=64k");
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->whyNot()));
+        folder = disk->path();
+        path = disk->filePath(QStringLiteral("x.txt"));
+        break;
+    case Obstacle::FileSizeLimit:
+        break;
     }
-    QCOMPARE(error, QStringLiteral("Cannot create file %1: File too large").arg(path));
-    QCOMPARE(readFile(path), QByteArray("old"));
-    QCOMPARE(folderEntries(folder.path()), QStringList{QStringLiteral("x.txt")});
-}
+    const bool oldFile = obstacle == Obstacle::FileSizeLimit || obstacle == Obstacle::FullDisk;
+    if (oldFile)
+        writeFile(path, "old");
+    const QStringList before = folderEntries(folder);
+    if (obstacle == Obstacle::FileSizeLimit)
+        limit = std::make_unique<FileSizeLimit>(4096);
 
-void AtomicFileTest::fullDiskSaysSo() {
-    ScratchMount disk("size=64k");
-    if (!disk.isMounted())
-        QSKIP(qPrintable(disk.whyNot()));
-    const QString path = disk.filePath(QStringLiteral("x.txt"));
-    writeFile(path, "old");
-    QCOMPARE(saveError(path),
-             QStringLiteral("Cannot create file %1: No space left on device").arg(path));
-    QCOMPARE(readFile(path), QByteArray("old"));
-    QCOMPARE(folderEntries(disk.path()), QStringList{QStringLiteral("x.txt")});
+    const QString error = saveError(path);
+    limit.reset();
+
+    QCOMPARE(error, QStringLiteral("Cannot create file %1: %2").arg(path, reason));
+    if (oldFile || obstacle == Obstacle::ReadOnlyFolder)
+        QCOMPARE(readFile(path), QByteArray("old"));
+    QCOMPARE(folderEntries(folder), before);
 }
 
 // A writer that gives up for a reason of its own (an encoder's) leaves the words alone; the

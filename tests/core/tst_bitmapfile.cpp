@@ -420,7 +420,7 @@ void BitmapFileTest::largePictureCopyDrawnOnLeavesOriginal() {
     QCOMPARE(marked.pixelColor(10, 10), QColor(Qt::red));
 }
 
-// Issue 17: a picture file is capped in size before it is read, BMP files as JPEG files. A small
+// A picture file is capped in size before it is read, BMP files as JPEG files. A small
 // BMP file made 20 GB long with ftruncate is refused at once; one just within the cap opens, its
 // rows read and the rest left alone.
 void BitmapFileTest::fileLargerThanAnyPictureIsNotRead() {

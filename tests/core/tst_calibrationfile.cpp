@@ -480,7 +480,7 @@ void TestCalibrationFile::badFileLeavesGridUnchanged_data() {
         << fixture(QStringLiteral("header-claims-2e9-columns.cal")) << tableSize;
     QTest::newRow("negative row count")
         << fixture(QStringLiteral("header-negative-row-count.cal")) << tableSize;
-    // Issue 17: a valid file of 1,000,000 columns by 1 row, within the cell cap, hung the program
+    // A valid file of 1,000,000 columns by 1 row, within the cell cap, once hung the program
     // for minutes while the table view sized its columns. 2 MB of widths; made here.
     QByteArray millionWidths;
     millionWidths.reserve(3000000);

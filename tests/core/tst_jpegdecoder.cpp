@@ -185,7 +185,7 @@ void JpegDecoderTest::refusesWhatItCannotShow() {
     QCOMPARE(errorTextOf([&] { decodeJpeg(bytes); }), error);
 }
 
-// Issue 17: a small JPEG followed by 20 GB of junk froze the window for 74 s while the decoder read
+// A small JPEG followed by 20 GB of junk once froze the window for 74 s while the decoder read
 // the tail. A picture file larger than any picture needs is refused before it is read; below that
 // size, libjpeg stops at the end-of-image marker, and without one the decoder is fed no more than
 // the picture's compressed data can take, so it never reads on to the end of the junk.

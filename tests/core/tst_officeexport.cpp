@@ -175,12 +175,6 @@ QByteArray rezipped(const QByteArray& package, const char* name, const QByteArra
     return readFile(path);
 }
 
-// Everything in a folder, hidden files and folders included.
-QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
-
 enum class Exporter { Xlsx, Docx };
 
 void exportTo(Exporter exporter, const TextTable& grid, const QString& path) {
@@ -475,7 +469,7 @@ void TestOfficeExport::fullDiskKeepsOldFile() {
     QCOMPARE(folderEntries(disk.path()), QStringList{QStringLiteral("table.xlsx")});
 }
 
-// Issue 17's recipe: with the temporary folder full, libxlsxwriter's temporary files were cut and a
+// With the temporary folder full, libxlsxwriter's temporary files were once cut and a
 // workbook of 165 of 20,000 rows was reported as written. They are now kept beside the target.
 void TestOfficeExport::xlsxFullTemporaryFolderLeavesWorkbookWhole() {
     ScratchMount fullTemporaryFolder("size=64k");
@@ -533,23 +527,28 @@ void TestOfficeExport::xlsxCutTemporaryFileIsRefused() {
 void TestOfficeExport::damagedPackageIsCaught_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("reason");
+    // What the check without XML (for packages whose XML is made in memory) finds.
+    QTest::addColumn<QString>("unparsedReason");
     const QString sheet = QStringLiteral("part xl/worksheets/sheet1.xml ");
-    QTest::newRow("worksheet-cut-at-16384-bytes") << "cut" << sheet + "ends before its XML does";
+    QTest::newRow("worksheet-cut-at-16384-bytes")
+        << "cut" << sheet + "ends before its XML does" << QString();
     QTest::newRow("worksheet-of-165-rows")
-        << "rows" << sheet + "holds 165 of the 20001 rows of the table";
-    QTest::newRow("worksheet-not-xml") << "garbage"
-                                       << sheet + "is not well-formed XML: "
-                                                  "Start tag expected.";
-    QTest::newRow("member-with-wrong-crc") << "crc" << sheet + "cannot be read: CRC error";
-    QTest::newRow("worksheet-missing") << "missing"
-                                       << "the archive has no part xl/worksheets/sheet1.xml";
-    QTest::newRow("not-an-archive") << "truncated"
-                                    << "the written archive cannot be opened: Not a zip archive";
+        << "rows" << sheet + "holds 165 of the 20001 rows of the table" << QString();
+    QTest::newRow("worksheet-not-xml")
+        << "garbage" << sheet + "is not well-formed XML: Start tag expected." << QString();
+    const QString crc = sheet + "cannot be read: CRC error";
+    QTest::newRow("member-with-wrong-crc") << "crc" << crc << crc;
+    const QString missing = QStringLiteral("the archive has no part xl/worksheets/sheet1.xml");
+    QTest::newRow("worksheet-missing") << "missing" << missing << missing;
+    const QString notZip =
+        QStringLiteral("the written archive cannot be opened: Not a zip archive");
+    QTest::newRow("not-an-archive") << "truncated" << notZip << notZip;
 }
 
 void TestOfficeExport::damagedPackageIsCaught() {
     QFETCH(QString, damage);
     QFETCH(QString, reason);
+    QFETCH(QString, unparsedReason);
     const QString path = folder_.filePath(QStringLiteral("sound.xlsx"));
     writeXlsxExport(fillRows(grid_, 20000), path, u'.');
     const QByteArray sound = readFile(path);
@@ -586,6 +585,7 @@ void TestOfficeExport::damagedPackageIsCaught() {
     }
     QVERIFY(!damaged.isEmpty());
     QCOMPARE(damageInZipPackage(damaged, sheetName, "row", 20001), reason);
+    QCOMPARE(damageInZipPackage(damaged, sheetName), unparsedReason);
 }
 
 QTEST_GUILESS_MAIN(TestOfficeExport)

@@ -196,7 +196,7 @@ void TestTableText::pasteBeyondLimits_data() {
     QTest::newRow("too many cells") << QString(1999, u'\t') + QString(5000, u'\r');
     QTest::newRow("cell text longer than a worksheet cell holds")
         << QString(int(pasteCellTextLimit) - 1, u'w');
-    // Issue 17: this froze the window for 70 s and took 1.8 GB.
+    // Such a paste once froze the window for 70 s and took 1.8 GB.
     QTest::newRow("one line of 50 million characters") << QString(50000000, u'w');
     QTest::newRow("long text in a later field of a later line")
         << QStringLiteral("\t1\r\n2\t") + QString(int(pasteCellTextLimit) + 1, u'w');
@@ -359,7 +359,7 @@ void TestTableText::asciiFailedWriteKeepsOldFile() {
              QStringList{QStringLiteral("table.txt")});
 }
 
-// Issue 17: one long text in a column of many rows made an export of 5 GB, every row padded to it.
+// One long text in a column of many rows once made an export of 5 GB, every row padded to it.
 // Lines of 20,006 characters in 60,000 rows would take 1,200,360,000 bytes.
 void TestTableText::asciiExportTooLargeNamesLongestCell() {
     QTemporaryDir folder;

@@ -120,9 +120,9 @@ void writeDocxExport(const TextTable& grid, const QString& path) {
     } catch (const ZipFailure& failure) {
         throw UserError(withFailureReason(cannotCreate, failure.reason));
     }
-    // Read back as a client will before it replaces anything: a document with every row.
-    const qint64 rows = grid.colCount() > 0 ? grid.rowCount() : 0;
-    const QString damage = damageInZipPackage(package, "word/document.xml", "tr", rows);
+    // Read back as a client will before it replaces anything. The parts are made here in memory,
+    // so their XML is not parsed again; what libzip made of them is checked.
+    const QString damage = damageInZipPackage(package, "word/document.xml");
     if (!damage.isEmpty())
         throw UserError(withFailureReason(
             cannotCreate, QStringLiteral("the document made is damaged: ") + damage));

@@ -11,7 +11,6 @@
 // cell; control characters a document cannot hold are left out. An existing file is replaced only
 // when the document is complete.
 //
-// The package is read back (every part readable and well-formed, the table with every row) before
-// it replaces any file. Failure throws UserError "Cannot Create file <path>", followed by ": " and
-// the reason when one is known.
+// The package is read back (every part there and readable) before it replaces any file. Failure
+// throws UserError "Cannot Create file <path>", followed by ": " and the reason when one is known.
 void writeDocxExport(const TextTable& grid, const QString& path);

@@ -21,8 +21,8 @@ bool isXmlName(const QByteArray& name) {
     return name.endsWith(".xml") || name.endsWith(".rels");
 }
 
-// Reads one member in pieces, feeding XML members to a stream reader as they come; gives the
-// reason when the member is unreadable or its XML is damaged.
+// Reads one member in pieces and, when `countedElement` is given, feeds XML members to a stream
+// reader as they come; gives the reason when the member is unreadable or its XML is damaged.
 QString damageInMember(zip_t* archive, zip_uint64_t index, const char* countedPart,
                        const char* countedElement, qint64 expectedCount) {
     zip_stat_t stat;
@@ -39,7 +39,7 @@ QString damageInMember(zip_t* archive, zip_uint64_t index, const char* countedPa
         return QStringLiteral("part %1 cannot be read: %2")
             .arg(shownName, zipErrorText(zip_get_error(archive)));
 
-    const bool xml = isXmlName(name);
+    const bool xml = countedElement && isXmlName(name);
     const bool counted = name == countedPart;
     QXmlStreamReader reader;
     qint64 count = 0;
@@ -83,10 +83,8 @@ QString damageInMember(zip_t* archive, zip_uint64_t index, const char* countedPa
     return QString();
 }
 
-} // namespace
-
-QString damageInZipPackage(const QByteArray& package, const char* countedPart,
-                           const char* countedElement, qint64 expectedCount) {
+QString damageInArchive(const QByteArray& package, const char* countedPart,
+                        const char* countedElement, qint64 expectedCount) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source =
@@ -115,4 +113,15 @@ QString damageInZipPackage(const QByteArray& package, const char* countedPart,
     if (!sawCountedPart)
         return QStringLiteral("the archive has no part %1").arg(QString::fromUtf8(countedPart));
     return QString();
+}
+
+} // namespace
+
+QString damageInZipPackage(const QByteArray& package, const char* requiredPart) {
+    return damageInArchive(package, requiredPart, nullptr, 0);
+}
+
+QString damageInZipPackage(const QByteArray& package, const char* countedPart,
+                           const char* countedElement, qint64 expectedCount) {
+    return damageInArchive(package, countedPart, countedElement, expectedCount);
 }
