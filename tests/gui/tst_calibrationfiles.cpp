@@ -40,6 +40,21 @@ private slots:
     void droppedCalibrationClearsAngleLabels();
 
 private:
+    // Writes a calibration file naming `picture`, with the reference rows given (none: an
+    // empty table), and returns its path.
+    QString writeCalibration(const QString& name, const QString& picture,
+                             const QList<QStringList>& rows = {}) {
+        TextTable table(5, 4);
+        table.assign(program->referenceTable());
+        table.clearNormalCells();
+        for (int r = 1; r <= rows.size(); ++r)
+            for (int c = 1; c <= 4; ++c)
+                table.setCell(c, r, rows[r - 1][c - 1]);
+        table.setCell(0, 0, picture);
+        const QString path = dir->filePath(name);
+        saveCalibrationFile(table, path, 1);
+        return path;
+    }
     void calibratePicture() {
         program->window().openFile(picturePath);
         program->calibrateAxes();
@@ -163,16 +178,9 @@ void CalibrationFilesTest::savedUnderLogLogOpenedUnderLinear() {
 }
 
 void CalibrationFilesTest::relativePicturePathBesideTheFile() {
-    TextTable table(5, 4);
-    table.assign(program->referenceTable());
-    const QStringList rows[] = {
-        {"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"100", "100", "0", "5"}};
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 4; ++c)
-            table.setCell(c, r, rows[r - 1][c - 1]);
-    table.setCell(0, 0, QStringLiteral("graph.bmp"));
-    const QString calPath = dir->filePath(QStringLiteral("moved.cal"));
-    saveCalibrationFile(table, calPath, 1);
+    const QString calPath = writeCalibration(
+        QStringLiteral("moved.cal"), QStringLiteral("graph.bmp"),
+        {{"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"100", "100", "0", "5"}});
     program->window().openFile(calPath);
     QVERIFY(program->takeBoxes().isEmpty());
     QCOMPARE(program->session().pictureFileName(), picturePath);
@@ -181,12 +189,7 @@ void CalibrationFilesTest::relativePicturePathBesideTheFile() {
 
 void CalibrationFilesTest::refusedFileCalibrationDropsTheOldOne() {
     calibratePicture();
-    TextTable table(5, 4);
-    table.assign(program->referenceTable());
-    table.clearNormalCells();
-    table.setCell(0, 0, picturePath);
-    const QString calPath = dir->filePath(QStringLiteral("empty.cal"));
-    saveCalibrationFile(table, calPath, 1);
+    const QString calPath = writeCalibration(QStringLiteral("empty.cal"), picturePath);
     program->window().openFile(calPath);
     QCOMPARE(program->takeBoxes(), QStringList({"Oops !: Calibration grid is incomplete"}));
     QVERIFY(!program->session().isCalibrated());
@@ -217,16 +220,9 @@ void CalibrationFilesTest::badFileChangesNothing() {
 void CalibrationFilesTest::commaDecimalReadInPointLocale() {
     // Values typed where the decimal separator is a comma do not convert where it is a point:
     // the error is shown, and the reference table, the picture and its name stay.
-    TextTable table(5, 4);
-    table.assign(program->referenceTable());
-    const QStringList rows[] = {
-        {"100", "400", "0", "0"}, {"500", "400", "10,5", "0"}, {"100", "100", "0", "5"}};
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 4; ++c)
-            table.setCell(c, r, rows[r - 1][c - 1]);
-    table.setCell(0, 0, picturePath);
-    const QString calPath = dir->filePath(QStringLiteral("comma.cal"));
-    saveCalibrationFile(table, calPath, 1);
+    const QString calPath = writeCalibration(
+        QStringLiteral("comma.cal"), picturePath,
+        {{"100", "400", "0", "0"}, {"500", "400", "10,5", "0"}, {"100", "100", "0", "5"}});
     runGuarded([&] { program->window().openFile(calPath); });
     QCOMPARE(program->takeBoxes(),
              QStringList({"Kurvex: '10,5' is not a valid floating point value."}));
@@ -239,21 +235,14 @@ void CalibrationFilesTest::commaDecimalReadInPointLocale() {
 void CalibrationFilesTest::damagedPictureChangesNothing() {
     // A calibration file whose picture exists but cannot be read: the table, the calibration,
     // the picture and the points taken under the old calibration all stay.
-    TextTable table(5, 4);
-    table.assign(program->referenceTable());
-    const QStringList rows[] = {
-        {"10", "40", "0", "0"}, {"50", "40", "100", "0"}, {"10", "10", "0", "50"}};
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 4; ++c)
-            table.setCell(c, r, rows[r - 1][c - 1]);
     const QString damagedPath = dir->filePath(QStringLiteral("damaged.bmp"));
     QFile damaged(damagedPath);
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write("BM\x36\x00\x00\x00 this is not a bitmap");
     damaged.close();
-    table.setCell(0, 0, damagedPath);
-    const QString calPath = dir->filePath(QStringLiteral("damaged-picture.cal"));
-    saveCalibrationFile(table, calPath, 1);
+    const QString calPath = writeCalibration(
+        QStringLiteral("damaged-picture.cal"), damagedPath,
+        {{"10", "40", "0", "0"}, {"50", "40", "100", "0"}, {"10", "10", "0", "50"}});
 
     calibratePicture();
     program->clickPicture(300, 250);
@@ -276,12 +265,7 @@ void CalibrationFilesTest::droppedCalibrationClearsAngleLabels() {
     calibratePicture();
     QCOMPARE(program->labelText("thetaLabel"), QStringLiteral("θ = 0"));
     QCOMPARE(program->labelText("axisAngleLabel"), QStringLiteral("Axis Angle = 90"));
-    TextTable table(5, 4);
-    table.assign(program->referenceTable());
-    table.clearNormalCells();
-    table.setCell(0, 0, picturePath);
-    const QString calPath = dir->filePath(QStringLiteral("refused.cal"));
-    saveCalibrationFile(table, calPath, 1);
+    const QString calPath = writeCalibration(QStringLiteral("refused.cal"), picturePath);
     program->window().openFile(calPath);
     QVERIFY(!program->session().isCalibrated());
     QCOMPARE(program->labelText("thetaLabel"), QStringLiteral("θ = "));
