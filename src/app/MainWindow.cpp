@@ -140,6 +140,9 @@ void MainWindow::createStatusBar() {
 
 void MainWindow::connectSession() {
     connect(m_session.get(), &Session::calibrationChanged, this, &MainWindow::showCalibrationState);
+    connect(m_zoomWindow, &ZoomWindow::picturePicked, this, [this](QPointF position) {
+        runGuarded([=] { onPicturePressed(Qt::LeftButton, position); });
+    });
     connect(m_zoomWindow, &ZoomWindow::closed, this,
             [this] { action("tools_zoom_window")->setChecked(false); });
     connect(m_pictureView, &PictureView::pressed, this,

@@ -58,8 +58,8 @@ void MainWindow::capturePoint(QPointF position) {
 }
 
 void MainWindow::onPictureMoved(QPointF position) {
-    setStatusText(PixelXPanel, tr("X Pixel: ") + QString::number(position.x()));
-    setStatusText(PixelYPanel, tr("Y Pixel: ") + QString::number(position.y()));
+    setStatusText(PixelXPanel, tr("X Pixel: ") + formatPixelPosition(position.x()));
+    setStatusText(PixelYPanel, tr("Y Pixel: ") + formatPixelPosition(position.y()));
     if (m_session->isCalibrated()) {
         const DataPoint point = m_session->dataAt(position);
         if (point.hasValue) {

@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 ZoomWindow::ZoomWindow(const Session& session, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_session(session),
@@ -75,6 +77,24 @@ void ZoomWindow::hideEvent(QHideEvent* event) {
 void ZoomWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     emit closed();
+}
+
+void ZoomWindow::mousePressEvent(QMouseEvent* event) {
+    const PixelRect& source = m_geometry.sourceRect;
+    const PixelRect& dest = m_geometry.destRect;
+    if (event->button() != Qt::LeftButton || !m_drawn || source.width() <= 0 || dest.width() <= 0 ||
+        source.height() <= 0 || dest.height() <= 0) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // Whole picture positions stand at pixel centres: the source rectangle starts half a pixel
+    // before its first pixel's position, and a client pixel is taken at its centre.
+    const QPointF client = event->position();
+    const double x = source.left - 0.5 +
+                     (std::floor(client.x()) + 0.5 - dest.left) * source.width() / dest.width();
+    const double y = source.top - 0.5 +
+                     (std::floor(client.y()) + 0.5 - dest.top) * source.height() / dest.height();
+    emit picturePicked(QPointF(x, y));
 }
 
 void ZoomWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -34,12 +34,16 @@ public:
 
 signals:
     void closed();
+    // A left click in the window picks the picture position under it, between pixels to a
+    // fraction of one over the magnification.
+    void picturePicked(QPointF position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     const Session& m_session;

@@ -140,6 +140,12 @@ double parseFloat(const QString& text, QChar decimalSeparator) {
     return value;
 }
 
+QString formatPixelPosition(double value) {
+    if (value == std::floor(value))
+        return QString::number(qint64(value));
+    return formatGeneral(std::round(value * 100) / 100, 15, userDecimalSeparator());
+}
+
 QChar userDecimalSeparator() {
     const QString point = QLocale().decimalPoint();
     return point.isEmpty() ? QLatin1Char('.') : point.front();

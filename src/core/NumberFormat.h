@@ -12,5 +12,10 @@ QString formatGeneral(double value, int precision, QChar decimalSeparator);
 // "'<text>' is not a valid floating point value".
 double parseFloat(const QString& text, QChar decimalSeparator);
 
+// A picture position as the reference table and the read-outs show it: whole pixels as plain
+// integers (so files written from whole-pixel picks stay as they were), a position between
+// pixels with two decimals and the user's decimal separator.
+QString formatPixelPosition(double value);
+
 // The user's decimal separator, passed to both functions above by the program.
 QChar userDecimalSeparator();

@@ -23,14 +23,6 @@ namespace {
 const QString kThetaLabel = QStringLiteral("θ = ");
 const QString kAxisAngleLabel = QStringLiteral("Axis Angle = ");
 
-// A reference pixel as the table holds it: whole pixels as plain integers, so files written from
-// whole-pixel picks stay as they were; a fractional position with two decimals.
-QString pixelText(double value) {
-    if (value == std::floor(value))
-        return QString::number(qint64(value));
-    return formatGeneral(std::round(value * 100) / 100, 15, userDecimalSeparator());
-}
-
 // Solves a reference table; reference pixels on one line are refused too, since no data value
 // could be read off such a calibration.
 SolveOutcome solveTable(Calibration& calibration, const TextTable& table, PlotType plotType) {
@@ -198,8 +190,8 @@ int Session::addReferencePoint(QPointF position) {
     if (m_referencePointCount >= 3)
         return 0;
     const int row = ++m_referencePointCount;
-    m_referenceTable.setCell(PixelXColumn, row, pixelText(position.x()));
-    m_referenceTable.setCell(PixelYColumn, row, pixelText(position.y()));
+    m_referenceTable.setCell(PixelXColumn, row, formatPixelPosition(position.x()));
+    m_referenceTable.setCell(PixelYColumn, row, formatPixelPosition(position.y()));
     emit referencePointsChanged();
     return row;
 }

@@ -1,7 +1,9 @@
+#include "core/NumberFormat.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -31,6 +33,8 @@ private slots:
     void zoomWindowShowsMagnifiedBlocks();
     void zoomRepaintKeepsContent();
     void closeBoxUnchecksViewZoom();
+
+    void magnifierClickPicksBetweenPixels();
 
 private:
     std::unique_ptr<ProgramFixture> program;
@@ -200,6 +204,43 @@ void CursorZoomTest::closeBoxUnchecksViewZoom() {
     program->action("tools_zoom_window")->trigger();
     QVERIFY(!program->zoomWindow()->isVisible());
     QVERIFY(!program->action("tools_zoom_window")->isChecked());
+}
+
+void CursorZoomTest::magnifierClickPicksBetweenPixels() {
+    // Data equals pixels; at 16x a click in the magnifier picks a position between pixels.
+    program->placePicture(coordinatePicture(600, 500));
+    program->calibrateAxes({"100", "400", "500", "400", "100", "100"});
+    program->takeBoxes();
+    QWidget* zoom = program->zoomWindow();
+    zoom->resize(192, 160);
+    program->action("view_magnification_16")->trigger();
+    program->movePicture(99, 79);
+    // The block that shows picture pixel (100, 80), found by its colour.
+    const QImage shown = zoom->grab().toImage();
+    QPoint block(-1, -1);
+    for (int y = 0; y < shown.height() && block.x() < 0; ++y)
+        for (int x = 0; x < shown.width() && block.x() < 0; ++x)
+            if (shown.pixelColor(x, y) == QColor(100, 80, 0))
+                block = QPoint(x, y);
+    QVERIFY(block.x() >= 0);
+    const struct {
+        QPoint offset;
+        double x;
+        double y;
+    } picks[] = {{{7, 8}, 100, 80}, {{11, 3}, 100.25, 79.7}, {{0, 15}, 99.5, 80.5}};
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(zoom, Qt::LeftButton, {}, block + picks[i].offset);
+        QCOMPARE(program->session().pointCount(), i + 1);
+        // Within the magnifier's resolution of 1/16 pixel and one screen pixel of the block's
+        // rounded edges.
+        const QPointF taken = program->session().pointPositions().at(i);
+        constexpr double kResolution = 1.5 / 16;
+        QVERIFY2(std::abs(taken.x() - picks[i].x) <= kResolution &&
+                     std::abs(taken.y() - picks[i].y) <= kResolution,
+                 qPrintable(QStringLiteral("%1, %2").arg(taken.x()).arg(taken.y())));
+        QCOMPARE(program->dataTable().cell(1, i + 1), formatGeneral(taken.x(), 6, '.'));
+    }
+    QVERIFY(program->takeBoxes().isEmpty());
 }
 
 QTEST_MAIN(CursorZoomTest)
