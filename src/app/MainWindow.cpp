@@ -136,10 +136,21 @@ void MainWindow::createStatusBar() {
         }
         m_statusPanels[i] = panel;
     }
+    m_zoomPanel = new QLabel(tr("Zoom 100%"));
+    m_zoomPanel->setObjectName(QStringLiteral("zoomPanel"));
+    m_zoomPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_zoomPanel->setFixedSize(80, 17);
+    bar->addPermanentWidget(m_zoomPanel);
 }
 
 void MainWindow::connectSession() {
     connect(m_session.get(), &Session::calibrationChanged, this, &MainWindow::showCalibrationState);
+    connect(m_pictureView, &PictureView::zoomRequested, this, [this](int steps, QPointF anchor) {
+        double zoom = m_pictureView->zoom();
+        for (int i = 0; i < std::abs(steps); ++i)
+            zoom = steps > 0 ? nextZoomStep(zoom) : previousZoomStep(zoom);
+        zoomView(zoom, anchor);
+    });
     connect(m_zoomWindow, &ZoomWindow::picturePicked, this, [this](QPointF position) {
         runGuarded([=] { onPicturePressed(Qt::LeftButton, position); });
     });
@@ -158,7 +169,7 @@ void MainWindow::followPointerAfterScroll() {
     if (m_scrollArea->viewport()->rect().contains(
             m_scrollArea->viewport()->mapFromGlobal(QCursor::pos())) &&
         m_pictureView->rect().contains(position))
-        runGuarded([&] { onPictureMoved(QPointF(position)); });
+        runGuarded([&] { onPictureMoved(m_pictureView->picturePosition(QPointF(position))); });
 }
 
 void MainWindow::showCalibrationState() {

@@ -20,6 +20,10 @@ class TableView;
 class ZoomWindow;
 class AboutDialog;
 
+// The zoom factors next above and below a factor.
+double nextZoomStep(double zoom);
+double previousZoomStep(double zoom);
+
 // The main window: the picture, the data table, the commands and the status bar, over the one
 // session it owns. Its slots are split over files by menu (MainWindow_File.cpp, _Edit, _View,
 // _Digitize, _Print) and the actions are made in MainWindow_Actions.cpp.
@@ -70,6 +74,13 @@ public slots:
     void showCalibration();
     void choosePlotType(QAction* choice);
     void toggleZoomWindow();
+    // The picture view's zoom: steps of the square root of two from 1/16 to 16, around a point
+    // of the view that stays where it is.
+    void zoomViewIn();
+    void zoomViewOut();
+    void showActualSize();
+    void fitToWindow();
+    void zoomView(double zoom, QPointF viewAnchor);
     void setMagnification(QAction* choice);
     void setCrosshairWidth(QAction* choice);
     void chooseCrosshairColor();
@@ -95,6 +106,8 @@ private:
     void setStatusText(StatusPanel panel, const QString& text);
     void showCalibrationState();
     void followPointerAfterScroll();
+    // The middle of the visible part of the picture, in view positions.
+    QPointF visibleCentre() const;
     // Asks for a colour, starting from the one confirmed last; an invalid colour when cancelled.
     QColor askColor();
     void openCalibrationFile(const QString& path);
@@ -122,6 +135,7 @@ private:
     QLabel* m_thetaLabel = nullptr;
     QLabel* m_axisAngleLabel = nullptr;
     QLabel* m_statusPanels[5] = {};
+    QLabel* m_zoomPanel = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     TablePrintSettings m_printSettings;
     QString m_helpFile;

@@ -152,6 +152,15 @@ void MainWindow::createActions() {
     connect(m_crosshairWidths, &QActionGroup::triggered, this,
             [this](QAction* choice) { runGuarded([=] { setCrosshairWidth(choice); }); });
 
+    a = newAction(this, "view_zoom_in", tr("Zoom &In"), [this] { zoomViewIn(); });
+    a->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    a = newAction(this, "view_zoom_out", tr("Zoom &Out"), [this] { zoomViewOut(); });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    a = newAction(this, "view_actual_size", tr("&Actual Size"), [this] { showActualSize(); });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    newAction(this, "view_fit_window", tr("&Fit to Window"), [this] { fitToWindow(); });
+
     newAction(this, "options_crosshair_color", tr("Cross &Hair Color"),
               [this] { chooseCrosshairColor(); });
     newAction(this, "options_marker_color", tr("Point &Marker Color"),
@@ -203,6 +212,12 @@ void MainWindow::createMenus() {
     edit->addSeparator();
     edit->addAction(action("edit_delete"));
     edit->addAction(action("edit_clear_points"));
+
+    QMenu* view = bar->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    for (const char* name :
+         {"view_zoom_in", "view_zoom_out", "view_actual_size", "view_fit_window"})
+        view->addAction(action(name));
 
     QMenu* tools = bar->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("toolsMenu"));

@@ -5,9 +5,15 @@
 #include "app/ZoomWindow.h"
 #include "core/Session.h"
 #include "widgets/HelpWindow.h"
+#include "widgets/PictureView.h"
 
 #include <QAction>
 #include <QColorDialog>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 void MainWindow::toggleZoomWindow() {
     const bool show = !m_zoomWindow->isVisible();
@@ -53,4 +59,63 @@ void MainWindow::showHelp() {
         m_helpWindow = new HelpWindow(this);
     m_helpWindow->setObjectName(QStringLiteral("helpWindow"));
     m_helpWindow->showManual(m_helpFile);
+}
+
+namespace {
+constexpr double kMinimumZoom = 1.0 / 16;
+constexpr double kMaximumZoom = 16;
+// Zoom factors are whole powers of the square root of two.
+double zoomForStep(double step) {
+    return std::pow(2.0, step / 2);
+}
+double stepOf(double zoom) {
+    return 2 * std::log2(zoom);
+}
+} // namespace
+
+double nextZoomStep(double zoom) {
+    return zoomForStep(std::floor(stepOf(zoom) + 1e-6) + 1);
+}
+
+double previousZoomStep(double zoom) {
+    return zoomForStep(std::ceil(stepOf(zoom) - 1e-6) - 1);
+}
+
+QPointF MainWindow::visibleCentre() const {
+    const QRect viewport = m_scrollArea->viewport()->rect();
+    return QPointF(m_pictureView->mapFrom(m_scrollArea->viewport(), viewport.center()));
+}
+
+void MainWindow::zoomViewIn() {
+    zoomView(nextZoomStep(m_pictureView->zoom()), visibleCentre());
+}
+
+void MainWindow::zoomViewOut() {
+    zoomView(previousZoomStep(m_pictureView->zoom()), visibleCentre());
+}
+
+void MainWindow::showActualSize() {
+    zoomView(1.0, visibleCentre());
+}
+
+void MainWindow::fitToWindow() {
+    const QSize picture = m_session->picture().size();
+    if (picture.isEmpty())
+        return;
+    const QSize room = m_scrollArea->maximumViewportSize();
+    zoomView(
+        std::min(double(room.width()) / picture.width(), double(room.height()) / picture.height()),
+        QPointF(0, 0));
+}
+
+void MainWindow::zoomView(double zoom, QPointF viewAnchor) {
+    zoom = std::clamp(zoom, kMinimumZoom, kMaximumZoom);
+    // The picture position under the anchor stays at the same place of the window.
+    const QPointF picturePoint = m_pictureView->picturePosition(viewAnchor);
+    const QPoint atViewport = m_pictureView->mapTo(m_scrollArea->viewport(), viewAnchor.toPoint());
+    m_pictureView->setZoom(zoom);
+    const QPointF moved = m_pictureView->viewPosition(picturePoint);
+    m_scrollArea->horizontalScrollBar()->setValue(int(std::lround(moved.x() - atViewport.x())));
+    m_scrollArea->verticalScrollBar()->setValue(int(std::lround(moved.y() - atViewport.y())));
+    m_zoomPanel->setText(tr("Zoom %1%").arg(std::lround(zoom * 100)));
 }

@@ -3,29 +3,67 @@
 #include "core/Session.h"
 #include "widgets/TraceEvents.h"
 
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
 
 PictureView::PictureView(const Session& session, QWidget* parent)
     : QWidget(parent), m_session(session) {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Session::kBlankWidth, Session::kBlankHeight);
     connect(&session, &Session::pictureReplaced, this, &PictureView::fitPicture);
-    connect(&session, &Session::pictureChanged, this, qOverload<const QRect&>(&QWidget::update));
+    connect(&session, &Session::pictureChanged, this, &PictureView::updatePictureArea);
     connect(&session, &Session::pointsChanged, this, [this] {
         if (m_session.pointCount() > 0)
             m_pendingTrace = "point-painted";
     });
 }
 
+void PictureView::setZoom(double zoom) {
+    m_zoom = zoom;
+    fitPicture();
+}
+
 void PictureView::fitPicture() {
     m_pendingTrace = "picture-painted";
+    const QSize pictureSize = m_session.picture().size();
     if (!m_session.picture().isNull())
-        setFixedSize(m_session.picture().size());
+        setFixedSize(int(std::ceil(pictureSize.width() * m_zoom)),
+                     int(std::ceil(pictureSize.height() * m_zoom)));
     update();
+}
+
+void PictureView::updatePictureArea(const QRect& area) {
+    if (m_zoom == 1.0) {
+        update(area);
+        return;
+    }
+    const QRectF shown(QPointF(area.topLeft()) * m_zoom, QSizeF(area.size()) * m_zoom);
+    update(shown.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+QPointF PictureView::picturePosition(QPointF view) const {
+    if (m_zoom == 1.0)
+        return view;
+    return QPointF((view.x() + 0.5) / m_zoom - 0.5, (view.y() + 0.5) / m_zoom - 0.5);
+}
+
+QPointF PictureView::viewPosition(QPointF picture) const {
+    if (m_zoom == 1.0)
+        return picture;
+    return QPointF((picture.x() + 0.5) * m_zoom - 0.5, (picture.y() + 0.5) * m_zoom - 0.5);
+}
+
+QPointF PictureView::eventPosition(QPointF viewPosition) const {
+    // At 1:1 a position is the whole pixel under the pointer, as it always was.
+    return picturePosition(QPointF(viewPosition.toPoint()));
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {
@@ -37,11 +75,22 @@ void PictureView::paintEvent(QPaintEvent* event) {
         traceEvent("window-painted");
     }
     const QImage& picture = m_session.picture();
-    const QRect area = exposed.intersected(picture.rect());
-    if (area.isEmpty())
-        return;
-    // Only the exposed part is converted for the screen, whatever the picture's own format.
-    painter.drawImage(area.topLeft(), picture.copy(area));
+    if (m_zoom == 1.0) {
+        const QRect area = exposed.intersected(picture.rect());
+        if (area.isEmpty())
+            return;
+        // Only the exposed part is converted for the screen, whatever the picture's own format.
+        painter.drawImage(area.topLeft(), picture.copy(area));
+    } else {
+        const QRectF wanted(QPointF(exposed.topLeft()) / m_zoom, QSizeF(exposed.size()) / m_zoom);
+        const QRect area = wanted.toAlignedRect().intersected(picture.rect());
+        if (area.isEmpty())
+            return;
+        // Zoomed in, every picture pixel is a sharp block; zoomed out, pixels are averaged.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, m_zoom < 1.0);
+        const QRectF target(QPointF(area.topLeft()) * m_zoom, QSizeF(area.size()) * m_zoom);
+        painter.drawImage(target, picture, area);
+    }
     if (m_pendingTrace) {
         traceEvent(m_pendingTrace);
         m_pendingTrace = nullptr;
@@ -49,9 +98,49 @@ void PictureView::paintEvent(QPaintEvent* event) {
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {
-    emit moved(QPointF(event->position().toPoint()));
+    emit moved(eventPosition(event->position()));
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {
-    emit pressed(event->button(), QPointF(event->position().toPoint()));
+    setFocus(Qt::MouseFocusReason);
+    emit pressed(event->button(), eventPosition(event->position()));
+}
+
+void PictureView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0)
+        emit zoomRequested(steps, event->position());
+    event->accept();
+}
+
+void PictureView::keyPressEvent(QKeyEvent* event) {
+    const int distance = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    QPoint step;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step = QPoint(-distance, 0);
+        break;
+    case Qt::Key_Right:
+        step = QPoint(distance, 0);
+        break;
+    case Qt::Key_Up:
+        step = QPoint(0, -distance);
+        break;
+    case Qt::Key_Down:
+        step = QPoint(0, distance);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit pressed(Qt::LeftButton, eventPosition(mapFromGlobal(QCursor::pos())));
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QCursor::setPos(QCursor::pos() + step);
+    emit moved(eventPosition(mapFromGlobal(QCursor::pos())));
 }

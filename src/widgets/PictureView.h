@@ -4,29 +4,43 @@
 
 class Session;
 
-// The picture control: shows the session's picture at 1:1, with a cross cursor, and reports
-// mouse moves and presses in picture pixels. It paints only the exposed part, so huge pictures
-// stay responsive, and holds no copy of the picture.
+// The picture control: shows the session's picture at a zoom factor (1:1 unless the user zooms),
+// with a cross cursor, and reports mouse moves and presses in picture positions, between pixels
+// when zoomed in. Whole positions stand at pixel centres. It paints only the exposed part, so huge
+// pictures stay responsive, and holds no copy of the picture. Over it, the arrow keys move the
+// pointer by one screen pixel (ten with Shift) and Enter presses at the pointer.
 class PictureView : public QWidget {
     Q_OBJECT
 public:
     explicit PictureView(const Session& session, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return size(); }
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    // The picture position under a point of the view, and the reverse.
+    QPointF picturePosition(QPointF viewPosition) const;
+    QPointF viewPosition(QPointF picturePosition) const;
 
 signals:
     void moved(QPointF position);
     void pressed(Qt::MouseButton button, QPointF position);
+    // Ctrl+wheel: zoom in (positive steps) or out around a point of the view.
+    void zoomRequested(int steps, QPointF viewAnchor);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitPicture();
+    void updatePictureArea(const QRect& area);
+    QPointF eventPosition(QPointF viewPosition) const;
 
     const Session& m_session;
+    double m_zoom = 1.0;
     // The moment the benchmarks wait for, marked when the next paint has shown it.
     const char* m_pendingTrace = nullptr;
     bool m_paintedOnce = false;

@@ -159,7 +159,7 @@ void StartupTest::menusAndCheckMarks() {
     QStringList menus;
     for (QAction* menu : program->window().menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, QStringList({"&File", "&Edit", "&Tools", "Options", "&Help"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Tools", "Options", "&Help"}));
     QCOMPARE(program->action("file_export_text_item")->text(), QStringLiteral("&ASCII"));
     QCOMPARE(program->action("file_print_settings_item")->text(),
              QStringLiteral("&Grid Print Setup"));
