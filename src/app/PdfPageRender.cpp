@@ -44,7 +44,8 @@ std::optional<QImage> renderPdfPageWithProgress(QWidget* parent, const QString& 
         QCoreApplication::translate("PdfPageRender", "Cancel"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("pdfRenderProgress"));
     progress.setWindowTitle(QCoreApplication::translate("PdfPageRender", "Open PDF Page"));
-    progress.setWindowModality(Qt::WindowModal);
+    // No other window takes input while the page renders, so nothing else opens meanwhile.
+    progress.setWindowModality(Qt::ApplicationModal);
     progress.setWindowFlag(Qt::WindowStaysOnTopHint);
     progress.setMinimumDuration(300);
     // Starts the wait after which the dialog shows; a quick render never shows it.
