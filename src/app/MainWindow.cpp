@@ -37,6 +37,7 @@ MainWindow::MainWindow(QWidget* parent)
     windowFont.setPixelSize(11);
     setFont(windowFont);
     resize(910, 627);
+    setAcceptDrops(true);
     move(292, 140);
 
     m_calibrationDialog = new CalibrationDialog(*m_session, this);
@@ -190,7 +191,11 @@ void MainWindow::setStatusText(StatusPanel panel, const QString& text) {
 }
 
 void MainWindow::finishOpen() {
-    setStatusText(FileNamePanel, m_session->pictureFileName());
+    const QString& name = m_session->pictureFileName();
+    setStatusText(FileNamePanel, name == Session::kPastedPictureName ? Session::kUntitled : name);
+    // The pasted picture is kept only while it is the one shown.
+    if (name != Session::kPastedPictureName)
+        m_pastedPicture = QImage();
     m_zoomWindow->refresh();
 }
 

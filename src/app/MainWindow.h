@@ -46,10 +46,15 @@ public slots:
     // File menu: the no-argument slots ask for the file first.
     void openFile();
     void openFile(const QString& path);
+    // Renders page `pageNumber` (from 1) of a PDF file at `dpi` in a worker thread, with a
+    // progress dialog and Cancel, and makes it the picture; opening a .pdf asks for these first.
+    void openPdfPage(const QString& path, int pageNumber, int dpi);
+    // Opens a file of File > Recent Files: a picture, a PDF page or a calibration file.
+    void openRecentFile(const QString& location);
     void saveCalibrationAs();
     void saveCalibrationAs(const QString& path);
     void savePictureAs();
-    // `type` counts the dialog's file types from 1 (Bitmap File, Jpeg File).
+    // `type` counts the dialog's file types from 1 (Bitmap File, Jpeg File, PNG File).
     void savePictureAs(const QString& path, int type);
     void exportText();
     void exportText(const QString& path);
@@ -67,6 +72,8 @@ public slots:
     void copyCells();
     void cutCells();
     void pasteCells();
+    // The clipboard's image becomes the picture, named Session::kPastedPictureName.
+    void pastePicture();
     void deleteCells();
     void clearPoints();
 
@@ -94,6 +101,10 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A picture, PDF or calibration file dropped on the window opens as File > Open File would.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createActions();
@@ -111,6 +122,19 @@ private:
     // Asks for a colour, starting from the one confirmed last; an invalid colour when cancelled.
     QColor askColor();
     void openCalibrationFile(const QString& path);
+    // Asks for a page and resolution of a PDF file, then opens that page.
+    void choosePdfPage(const QString& path);
+    // Installs a picture read or pasted, asking whether a calibration in force is kept.
+    void showNewPicture(const QImage& picture, const QString& name);
+    // Keeps the calibration in force for a new picture when the user says so.
+    void askToKeepCalibration();
+    // A pasted picture is saved as a PNG file beside the calibration about to name it; false
+    // when the user declines.
+    bool savePastedPictureFor(const QString& calibrationPath);
+    // The Recent Files list, newest first, kept in the settings.
+    void rememberRecentFile(const QString& location);
+    void forgetRecentFile(const QString& location);
+    void showRecentFiles();
     // The steps every open ends with: the file name shown and the zoom window taken again.
     void finishOpen();
     void capturePoint(QPointF position);
@@ -129,6 +153,7 @@ private:
     TableView* m_dataView = nullptr;
     QMenu* m_tableMenu = nullptr;
     QMenu* m_zoomMenu = nullptr;
+    QMenu* m_recentMenu = nullptr;
     QActionGroup* m_plotTypes = nullptr;
     QActionGroup* m_magnifications = nullptr;
     QActionGroup* m_crosshairWidths = nullptr;
@@ -140,6 +165,8 @@ private:
     TablePrintSettings m_printSettings;
     QString m_helpFile;
     QColor m_lastColor = Qt::black;
+    // The pasted picture without markers, kept until it is saved for a calibration.
+    QImage m_pastedPicture;
 
     // The dialogs of the file commands, each remembering the file chosen last.
     FileCommandDialog m_openDialog{FileCommandDialog::Mode::Open, openFilter()};
@@ -156,5 +183,6 @@ private:
                                          QStringLiteral("MS Word Files|*.docx|All Files|*.*"),
                                          QStringLiteral("docx")};
     FileCommandDialog m_savePictureDialog{
-        FileCommandDialog::Mode::Save, QStringLiteral("Bitmap File|*.bmp|Jpeg File|*.jpg;*.jpeg")};
+        FileCommandDialog::Mode::Save,
+        QStringLiteral("Bitmap File|*.bmp|Jpeg File|*.jpg;*.jpeg|PNG File|*.png")};
 };

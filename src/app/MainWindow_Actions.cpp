@@ -111,6 +111,9 @@ void MainWindow::createActions() {
     a = newAction(this, "edit_clear_points", tr("&Clear Data Table"), [this] { clearPoints(); });
     setHint(a, tr("Remove all data points currently in the data table."));
     a->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    a = newAction(this, "edit_paste_picture", tr("Paste P&icture"), [this] { pastePicture(); });
+    setHint(a, tr("Paste Picture|The clipboard's picture becomes the picture"));
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
 
     a = newAction(this, "tools_calibrate", tr("&Calibrate Plot"), [this] { showCalibration(); });
     setHint(a, tr("Calibrate Plot"));
@@ -202,6 +205,10 @@ void MainWindow::createMenus() {
     file->addAction(action("file_print_picture"));
     file->addAction(action("file_print_setup"));
     file->addSeparator();
+    m_recentMenu = file->addMenu(tr("Recent &Files"));
+    m_recentMenu->setObjectName(QStringLiteral("recentFilesMenu"));
+    showRecentFiles();
+    file->addSeparator();
     file->addAction(action("file_exit"));
 
     QMenu* edit = bar->addMenu(tr("&Edit"));
@@ -212,6 +219,8 @@ void MainWindow::createMenus() {
     edit->addSeparator();
     edit->addAction(action("edit_delete"));
     edit->addAction(action("edit_clear_points"));
+    edit->addSeparator();
+    edit->addAction(action("edit_paste_picture"));
 
     QMenu* view = bar->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));

@@ -11,6 +11,7 @@
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegEncoder.h"
 #include "io/pictures/PictureNames.h"
+#include "io/pictures/PngWriter.h"
 #include "widgets/TraceEvents.h"
 #include "widgets/UserMessages.h"
 #include "widgets/WaitCursor.h"
@@ -34,16 +35,16 @@ void MainWindow::openFile(const QString& path) {
         UserMessages::warning(tr("File does not exist."), tr("Error"));
         return;
     }
+    if (isPdfName(path)) {
+        choosePdfPage(path);
+        return;
+    }
     if (isReadablePictureName(path)) {
         {
             WaitCursor wait;
             m_session->openPicture(path);
         }
-        if (m_session->isCalibrated() &&
-            !UserMessages::ask(tr("Do you wish to use the current calibration on the image you "
-                                  "are about to open?"),
-                               tr("Use Current Calibration?")))
-            m_session->discardCalibration();
+        askToKeepCalibration();
     } else if (isCalibrationName(path)) {
         openCalibrationFile(path);
     } else {
@@ -52,7 +53,16 @@ void MainWindow::openFile(const QString& path) {
                               tr("Invalid File Type"));
         return;
     }
+    rememberRecentFile(QFileInfo(path).absoluteFilePath());
     finishOpen();
+}
+
+void MainWindow::askToKeepCalibration() {
+    if (m_session->isCalibrated() &&
+        !UserMessages::ask(tr("Do you wish to use the current calibration on the image you "
+                              "are about to open?"),
+                           tr("Use Current Calibration?")))
+        m_session->discardCalibration();
 }
 
 void MainWindow::openCalibrationFile(const QString& path) {
@@ -83,6 +93,9 @@ void MainWindow::saveCalibrationAs(const QString& chosenPath) {
     if (QFileInfo::exists(target) &&
         !UserMessages::ask(tr("File already exists. Overwrite Existing File ?"), tr("Error")))
         return;
+    if (m_session->pictureFileName() == Session::kPastedPictureName &&
+        !savePastedPictureFor(target))
+        return;
     m_session->saveCalibration(target);
 }
 
@@ -100,12 +113,16 @@ void MainWindow::savePictureAs(const QString& chosenPath, int type) {
     // The format follows the chosen type only; a name without an extension gets the type's one.
     QString path = chosenPath;
     if (QFileInfo(path).suffix().isEmpty())
-        path += type == 2 ? QStringLiteral(".jpg") : QStringLiteral(".bmp");
+        path += type == 2   ? QStringLiteral(".jpg")
+                : type == 3 ? QStringLiteral(".png")
+                            : QStringLiteral(".bmp");
     WaitCursor wait;
     if (type == 1)
         writeBitmapPicture(shown, path);
     else if (type == 2)
         writeJpegPicture(shown, path);
+    else if (type == 3)
+        writePngPicture(shown, path);
     traceEvent("picture-saved");
 }
 

@@ -1,0 +1,137 @@
+// The ways a picture comes in besides a picture file: a page of a PDF file, the clipboard, and a
+// file dropped on the window.
+#include "app/MainWindow.h"
+#include "app/PdfPageDialog.h"
+#include "app/PdfPageRender.h"
+#include "core/Session.h"
+#include "core/UserError.h"
+#include "io/pictures/OpaquePicture.h"
+#include "io/pictures/PictureLimits.h"
+#include "io/pictures/PictureLocation.h"
+#include "io/pictures/PictureNames.h"
+#include "io/pictures/PngWriter.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/UserMessages.h"
+#include "widgets/WaitCursor.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+// The first local file among the dropped ones that the program opens.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return QString();
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && (isReadablePictureName(path) || isCalibrationName(path)))
+            return path;
+    }
+    return QString();
+}
+} // namespace
+
+void MainWindow::choosePdfPage(const QString& path) {
+    std::unique_ptr<PdfPageDialog> dialog;
+    {
+        WaitCursor wait;
+        dialog = std::make_unique<PdfPageDialog>(path, this);
+    }
+    if (dialog->exec() == QDialog::Accepted)
+        openPdfPage(path, dialog->pageNumber(), dialog->dpi());
+}
+
+void MainWindow::openPdfPage(const QString& path, int pageNumber, int dpi) {
+    if (!QFileInfo(path).isFile()) {
+        UserMessages::warning(tr("File does not exist."), tr("Error"));
+        return;
+    }
+    const std::optional<QImage> page = renderPdfPageWithProgress(this, path, pageNumber, dpi);
+    if (!page)
+        return;
+    const QString location =
+        formatPictureLocation({QFileInfo(path).absoluteFilePath(), pageNumber, dpi});
+    showNewPicture(*page, location);
+    rememberRecentFile(location);
+}
+
+void MainWindow::showNewPicture(const QImage& picture, const QString& name) {
+    m_session->setPicture(picture, name);
+    askToKeepCalibration();
+    finishOpen();
+}
+
+void MainWindow::pastePicture() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage()) {
+        UserMessages::warning(tr("The clipboard holds no picture to paste."), tr("Paste Picture"));
+        return;
+    }
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    if (image.isNull()) {
+        UserMessages::warning(tr("The clipboard holds no picture to paste."), tr("Paste Picture"));
+        return;
+    }
+    if (qint64(image.width()) * image.height() * 4 > kMaxPictureBytes) {
+        UserMessages::warning(tr("The picture on the clipboard is too large to open."),
+                              tr("Paste Picture"));
+        return;
+    }
+    QImage picture;
+    {
+        WaitCursor wait;
+        picture = opaquePicture(image);
+    }
+    if (picture.isNull())
+        throw UserError(QStringLiteral("Out of memory"));
+    m_pastedPicture = picture;
+    showNewPicture(picture, Session::kPastedPictureName);
+}
+
+bool MainWindow::savePastedPictureFor(const QString& calibrationPath) {
+    const QFileInfo calibration(calibrationPath);
+    const QString picturePath =
+        calibration.dir().filePath(calibration.completeBaseName() + QStringLiteral(".png"));
+    if (!UserMessages::ask(tr("The pasted picture has no file, and a calibration names its "
+                              "picture's file. Save the picture as %1 first?")
+                               .arg(QDir::toNativeSeparators(picturePath)),
+                           tr("Save Picture")))
+        return false;
+    if (QFileInfo::exists(picturePath) &&
+        !UserMessages::ask(tr("File already exists. Overwrite Existing File ?"), tr("Error")))
+        return false;
+    {
+        WaitCursor wait;
+        writePngPicture(m_pastedPicture, picturePath);
+    }
+    m_session->setPictureFileName(picturePath);
+    finishOpen();
+    return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: the source of the drag is not kept waiting while a PDF page
+    // is chosen or a question answered.
+    QTimer::singleShot(0, this, [this, path] { runGuarded([&] { openFile(path); }); });
+}

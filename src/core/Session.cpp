@@ -18,6 +18,7 @@
 
 const QString Session::kUntitled = QStringLiteral("Untitled");
 const QString Session::kMissingPictureName = QStringLiteral("Untitled.bmp");
+const QString Session::kPastedPictureName = QStringLiteral("Untitled (pasted)");
 
 namespace {
 const QString kThetaLabel = QStringLiteral("θ = ");

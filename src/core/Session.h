@@ -32,6 +32,9 @@ public:
     // The name of a session with no picture opened, and the one shown for a missing picture.
     static const QString kUntitled;
     static const QString kMissingPictureName;
+    // The name of a picture pasted from the clipboard: it has no file until it is saved, and the
+    // windows show it as kUntitled. Unlike kUntitled it is a picture opened for digitizing.
+    static const QString kPastedPictureName;
     // The most points the data table takes.
     static constexpr int kMaxPoints = MarkerUndo::capacity;
     // The size of the blank picture drawn on when points are taken with no picture opened.
@@ -69,6 +72,8 @@ public:
 
     // Installs a picture read elsewhere under a file name; the points and markers go.
     void setPicture(const QImage& picture, const QString& fileName);
+    // Names the picture by the file it was just saved to; the points and markers stay.
+    void setPictureFileName(const QString& fileName) { m_pictureFileName = fileName; }
     // Reads a BMP or JPEG file and installs it; a file that cannot be read changes nothing.
     void openPicture(const QString& path);
     // Reads a calibration file, then its picture, then solves its points, and only then installs

@@ -128,6 +128,10 @@ void StartupTest::commands_data() {
                            << "&Clear Data Table"
                            << "Shift+Del"
                            << "Remove all data points currently in the data table.";
+    QTest::newRow("paste picture") << "edit_paste_picture"
+                                   << "Paste P&icture"
+                                   << "Ctrl+Shift+V"
+                                   << "Paste Picture";
     QTest::newRow("calibrate") << "tools_calibrate"
                                << "&Calibrate Plot"
                                << "Ctrl+K"

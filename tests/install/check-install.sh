@@ -28,7 +28,8 @@ expect share/kurvex/samples/sample-plot.md
 desktop="$prefix/share/applications/kurvex.desktop"
 if [ -f "$desktop" ]; then
     for line in 'Type=Application' 'Name=Kurvex' 'Exec=kurvex %f' 'Icon=kurvex' 'Terminal=false' \
-        'Categories=Science;Education;Graphics;' 'MimeType=image/bmp;image/jpeg;'; do
+        'Categories=Science;Education;Graphics;' \
+        'MimeType=image/bmp;image/jpeg;image/png;image/tiff;image/gif;image/webp;application/pdf;'; do
         grep -qxF "$line" "$desktop" || { echo "desktop entry lacks: $line"; failed=1; }
     done
     grep -q '^Comment=.' "$desktop" || { echo "desktop entry lacks a Comment"; failed=1; }
