@@ -87,6 +87,8 @@ public slots:
     void zoomViewOut();
     void showActualSize();
     void fitToWindow();
+    void toggleCalibrationGrid(bool shown);
+    void chooseGridColor();
     void zoomView(double zoom, QPointF viewAnchor);
     void setMagnification(QAction* choice);
     void setCrosshairWidth(QAction* choice);
@@ -165,6 +167,7 @@ private:
     TablePrintSettings m_printSettings;
     QString m_helpFile;
     QColor m_lastColor = Qt::black;
+    QColor m_gridColor = QColor(0, 170, 0);
     // The pasted picture without markers, kept until it is saved for a calibration.
     QImage m_pastedPicture;
 

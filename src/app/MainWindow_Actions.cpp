@@ -163,6 +163,11 @@ void MainWindow::createActions() {
     a = newAction(this, "view_actual_size", tr("&Actual Size"), [this] { showActualSize(); });
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     newAction(this, "view_fit_window", tr("&Fit to Window"), [this] { fitToWindow(); });
+    a = new QAction(tr("Calibration &Grid"), this);
+    a->setObjectName(QStringLiteral("view_calibration_grid"));
+    a->setCheckable(true);
+    connect(a, &QAction::toggled, this, &MainWindow::toggleCalibrationGrid);
+    newAction(this, "view_grid_color", tr("Grid C&olor..."), [this] { chooseGridColor(); });
 
     newAction(this, "options_crosshair_color", tr("Cross &Hair Color"),
               [this] { chooseCrosshairColor(); });
@@ -227,6 +232,9 @@ void MainWindow::createMenus() {
     for (const char* name :
          {"view_zoom_in", "view_zoom_out", "view_actual_size", "view_fit_window"})
         view->addAction(action(name));
+    view->addSeparator();
+    view->addAction(action("view_calibration_grid"));
+    view->addAction(action("view_grid_color"));
 
     QMenu* tools = bar->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("toolsMenu"));

@@ -119,3 +119,15 @@ void MainWindow::zoomView(double zoom, QPointF viewAnchor) {
     m_scrollArea->verticalScrollBar()->setValue(int(std::lround(moved.y() - atViewport.y())));
     m_zoomPanel->setText(tr("Zoom %1%").arg(std::lround(zoom * 100)));
 }
+
+void MainWindow::toggleCalibrationGrid(bool shown) {
+    m_pictureView->showCalibrationGrid(shown, m_gridColor);
+}
+
+void MainWindow::chooseGridColor() {
+    const QColor color = askColor();
+    if (!color.isValid())
+        return;
+    m_gridColor = color;
+    m_pictureView->showCalibrationGrid(action("view_calibration_grid")->isChecked(), m_gridColor);
+}

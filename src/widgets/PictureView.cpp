@@ -1,5 +1,6 @@
 #include "widgets/PictureView.h"
 
+#include "core/CalibrationGrid.h"
 #include "core/Session.h"
 #include "widgets/TraceEvents.h"
 
@@ -20,6 +21,10 @@ PictureView::PictureView(const Session& session, QWidget* parent)
     setFixedSize(Session::kBlankWidth, Session::kBlankHeight);
     connect(&session, &Session::pictureReplaced, this, &PictureView::fitPicture);
     connect(&session, &Session::pictureChanged, this, &PictureView::updatePictureArea);
+    connect(&session, &Session::calibrationChanged, this, [this] {
+        if (m_gridShown)
+            update();
+    });
     connect(&session, &Session::pointsChanged, this, [this] {
         if (m_session.pointCount() > 0)
             m_pendingTrace = "point-painted";
@@ -29,6 +34,24 @@ PictureView::PictureView(const Session& session, QWidget* parent)
 void PictureView::setZoom(double zoom) {
     m_zoom = zoom;
     fitPicture();
+}
+
+void PictureView::showCalibrationGrid(bool shown, const QColor& color) {
+    m_gridShown = shown;
+    m_gridColor = color;
+    update();
+}
+
+void PictureView::paintCalibrationGrid(QPainter& painter) {
+    const std::optional<Calibration>& calibration = m_session.calibration();
+    if (!m_gridShown || !calibration || m_session.picture().isNull())
+        return;
+    // The picture's area in picture positions: whole positions stand at pixel centres.
+    const QRectF area = QRectF(m_session.picture().rect()).translated(-0.5, -0.5);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(m_gridColor, 0));
+    for (const GridLine& grid : calibrationGrid(*calibration, m_session.plotType(), area))
+        painter.drawLine(QLineF(viewPosition(grid.line.p1()), viewPosition(grid.line.p2())));
 }
 
 void PictureView::fitPicture() {
@@ -91,6 +114,7 @@ void PictureView::paintEvent(QPaintEvent* event) {
         const QRectF target(QPointF(area.topLeft()) * m_zoom, QSizeF(area.size()) * m_zoom);
         painter.drawImage(target, picture, area);
     }
+    paintCalibrationGrid(painter);
     if (m_pendingTrace) {
         traceEvent(m_pendingTrace);
         m_pendingTrace = nullptr;

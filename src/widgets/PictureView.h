@@ -20,6 +20,8 @@ public:
     // The picture position under a point of the view, and the reverse.
     QPointF picturePosition(QPointF viewPosition) const;
     QPointF viewPosition(QPointF picturePosition) const;
+    // Draws the data grid of the calibration in force over the picture, not into it.
+    void showCalibrationGrid(bool shown, const QColor& color);
 
 signals:
     void moved(QPointF position);
@@ -36,11 +38,14 @@ protected:
 
 private:
     void fitPicture();
+    void paintCalibrationGrid(QPainter& painter);
     void updatePictureArea(const QRect& area);
     QPointF eventPosition(QPointF viewPosition) const;
 
     const Session& m_session;
     double m_zoom = 1.0;
+    bool m_gridShown = false;
+    QColor m_gridColor;
     // The moment the benchmarks wait for, marked when the next paint has shown it.
     const char* m_pendingTrace = nullptr;
     bool m_paintedOnce = false;

@@ -26,6 +26,7 @@ private slots:
     void ctrlWheelZoomsAroundPointer();
     void zoomedInClickKeepsFraction();
     void keyboardMovesAndTakes();
+    void calibrationGridOverTheView();
 
 private:
     PictureView* view() { return program->find<PictureView>("pictureView"); }
@@ -96,6 +97,25 @@ void ViewZoomTest::keyboardMovesAndTakes() {
     QCOMPARE(program->session().referencePointCount(), 1);
     QCOMPARE(program->referenceTable().cell(1, 1), QStringLiteral("191"));
     QCOMPARE(program->referenceTable().cell(2, 1), QStringLiteral("160"));
+}
+
+void ViewZoomTest::calibrationGridOverTheView() {
+    const QImage before = program->session().picture();
+    program->action("view_calibration_grid")->trigger();
+    // Data equals picture positions: round values of X stand at those columns.
+    const QImage shown = view()->grab().toImage();
+    const QColor grid(0, 170, 0);
+    QCOMPARE(shown.pixelColor(500, 333), grid);
+    QCOMPARE(shown.pixelColor(433, 300), grid);
+    QCOMPARE(shown.pixelColor(433, 333), QColor(Qt::white));
+    // The picture itself stays as it was.
+    QCOMPARE(program->session().picture(), before);
+    // At 2x the lines stay on the same picture positions.
+    program->action("view_zoom_in")->trigger();
+    program->action("view_zoom_in")->trigger();
+    QCOMPARE(view()->grab().toImage().pixelColor(1000, 666), grid);
+    program->action("view_calibration_grid")->trigger();
+    QCOMPARE(view()->grab().toImage().pixelColor(1000, 666), QColor(Qt::white));
 }
 
 QTEST_MAIN(ViewZoomTest)
