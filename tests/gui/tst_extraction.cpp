@@ -1,0 +1,284 @@
+#include "support/ProgramFixture.h"
+#include "tests/core/SyntheticPlots.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+// Extraction driven through the window: a drawn plot is calibrated with the fixture's axes (pixel
+// (100, 400) is (0, 0), 40 pixels a unit of X, 60 pixels a unit of Y), the curve is clicked, the
+// dialog answered, and the rows read back against the curve the plot was drawn with.
+class ExtractionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { plot = drawPlot(QSize(800, 600), threeCurves()); }
+    void init() {
+        program = std::make_unique<ProgramFixture>();
+        program->placePicture(plot.picture);
+        program->calibrateAxes();
+        program->find("calibrationDialog")->hide();
+        program->takeBoxes();
+    }
+    void cleanup() { program.reset(); }
+
+    void extractsCurveIntoRows_data();
+    void extractsCurveIntoRows();
+    void undoTakesBackWholeExtraction_data();
+    void undoTakesBackWholeExtraction();
+    void handPointAfterExtractionGoesFirst();
+    void exportHoldsExtractedRows();
+    void refusalsChangeNothing_data();
+    void refusalsChangeNothing();
+    void refusedWithoutCalibration();
+
+private:
+    QDialog* dialog() { return program->find<QDialog>(QStringLiteral("extractionDialog")); }
+    QPushButton* acceptButton() {
+        return program->find<QPushButton>(QStringLiteral("extractionAcceptButton"));
+    }
+    // The pixel near a point of a curve that holds its colour best, as a user clicks the line.
+    QPoint curvePixel(int curve, double x) const {
+        const QPoint centre = plot.curvePoint(curve, x).toPoint();
+        const QColor colour = plot.curves[size_t(curve)].colour;
+        QPoint best = centre;
+        int bestDistance = INT_MAX;
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QColor here = plot.picture.pixelColor(centre + QPoint(0, dy));
+            const int distance = std::abs(here.red() - colour.red()) +
+                                 std::abs(here.green() - colour.green()) +
+                                 std::abs(here.blue() - colour.blue());
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = centre + QPoint(0, dy);
+            }
+        }
+        return best;
+    }
+    void dragPicture(QPoint from, QPoint to) {
+        QWidget* view = program->pictureView();
+        const auto send = [view](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              buttons, Qt::NoModifier);
+            QApplication::sendEvent(view, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+    // Opens the dialog, chooses the spacing, clicks the curve and waits for the preview.
+    bool extract(int curve, int spacingMode = 0, double spacingValue = 5) {
+        program->trigger(QStringLiteral("tools_extract_curve"));
+        program->find<QComboBox>(QStringLiteral("extractionSpacingMode"))
+            ->setCurrentIndex(spacingMode);
+        program->find<QDoubleSpinBox>(QStringLiteral("extractionSpacingValue"))
+            ->setValue(spacingValue);
+        const QPoint seed = curvePixel(curve, 300);
+        program->clickPicture(seed.x(), seed.y());
+        return QTest::qWaitFor([this] { return acceptButton()->isEnabled(); }, 10000);
+    }
+    // The picture positions of the data rows from `firstRow` on, as the table holds them.
+    QVector<QPointF> rowPositions(int firstRow = 1) {
+        QVector<QPointF> positions;
+        const TextTable& table = program->dataTable();
+        for (int row = firstRow; row <= program->session().pointCount(); ++row) {
+            const double x = table.cell(1, row).toDouble();
+            const double y = table.cell(2, row).toDouble();
+            positions.append(QPointF(100 + 40 * x, 400 - 60 * y));
+        }
+        return positions;
+    }
+
+    std::unique_ptr<ProgramFixture> program;
+    SyntheticPlot plot;
+};
+
+void ExtractionTest::extractsCurveIntoRows_data() {
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<int>("spacingMode");
+    QTest::addColumn<double>("spacingValue");
+    QTest::addColumn<double>("xStep"); // the step between rows in data X; 0 when not even
+    QTest::addColumn<int>("count");    // the rows expected; 0 when only the span is known
+    // The picture X the rows must reach at least: the curves run from 62 to 738, the decay into
+    // the legend, which hides the decay from 610 on and meets the parabola near 735; whole
+    // multiples of 0.5 in X lie 20 pixels apart.
+    QTest::addColumn<double>("reachLeft");
+    QTest::addColumn<double>("reachRight");
+    QTest::newRow("sine, every 5 pixels, past 100 rows")
+        << 0 << 0 << 5.0 << 0.125 << 0 << 67.0 << 733.0;
+    QTest::newRow("decay, every 0.5 in X") << 2 << 1 << 0.5 << 0.5 << 0 << 80.0 << 590.0;
+    QTest::newRow("parabola, 40 points evenly spread")
+        << 1 << 2 << 40.0 << 0.0 << 40 << 64.0 << 730.0;
+}
+
+void ExtractionTest::extractsCurveIntoRows() {
+    QFETCH(int, curve);
+    QFETCH(int, spacingMode);
+    QFETCH(double, spacingValue);
+    QFETCH(double, xStep);
+    QFETCH(int, count);
+    QFETCH(double, reachLeft);
+    QFETCH(double, reachRight);
+    QVERIFY(extract(curve, spacingMode, spacingValue));
+    QVERIFY(program->takeBoxes().isEmpty());
+    // The matching pixels and the points found show over the picture, not in it.
+    const QImage shown = program->pictureView()->grab().toImage();
+    const QPoint seed = curvePixel(curve, 300);
+    QVERIFY(shown.pixelColor(seed) != plot.picture.pixelColor(seed));
+    QVERIFY(program->session().picture() == plot.picture);
+
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(program->session().picture() == plot.picture);
+    const QVector<QPointF> positions = rowPositions();
+    if (count > 0)
+        QCOMPARE(positions.size(), count);
+    // The curve is followed from end to end, across the other curves.
+    QVERIFY2(
+        positions.first().x() <= reachLeft && positions.last().x() >= reachRight,
+        qPrintable(
+            QStringLiteral("from %1 to %2").arg(positions.first().x()).arg(positions.last().x())));
+    if (spacingMode == 0)
+        QVERIFY(program->dataTable().rowCount() == positions.size() + 1 && positions.size() > 100);
+    const TextTable& table = program->dataTable();
+    // Rows lie whole steps apart; where other curves cross, a step may be left out.
+    for (int row = 2; xStep > 0 && row <= positions.size(); ++row) {
+        const double steps =
+            (table.cell(1, row).toDouble() - table.cell(1, row - 1).toDouble()) / xStep;
+        QVERIFY2(steps > 0.999 && std::abs(steps - std::round(steps)) < 1e-3,
+                 qPrintable(table.cell(1, row)));
+    }
+    const ExtractionError error = extractionError(plot, curve, positions);
+    QVERIFY2(error.rms <= 0.5 && error.worst <= 1.5 && error.onOtherCurve == 0,
+             qPrintable(QStringLiteral("rms %1, worst %2, on another curve %3")
+                            .arg(error.rms)
+                            .arg(error.worst)
+                            .arg(error.onOtherCurve)));
+    QVERIFY(program->action(QStringLiteral("edit_undo_extraction"))->isEnabled());
+}
+
+void ExtractionTest::undoTakesBackWholeExtraction_data() {
+    QTest::addColumn<bool>("byRightClick");
+    QTest::newRow("Edit > Undo Extraction") << false;
+    QTest::newRow("right click on the picture") << true;
+}
+
+void ExtractionTest::undoTakesBackWholeExtraction() {
+    QFETCH(bool, byRightClick);
+    program->clickPicture(140, 340);
+    const QImage marked = program->session().picture();
+    const QString handX = program->dataTable().cell(1, 1);
+    QVERIFY(extract(0));
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    QVERIFY(program->session().pointCount() > 100);
+
+    if (byRightClick)
+        program->clickPicture(300, 300, Qt::RightButton);
+    else
+        program->trigger(QStringLiteral("edit_undo_extraction"));
+    QCOMPARE(program->session().pointCount(), 1);
+    QCOMPARE(program->dataTable().rowCount(), 101);
+    QCOMPARE(program->dataTable().cell(1, 1), handX);
+    QVERIFY(program->dataTable().cell(1, 2).isEmpty());
+    QVERIFY(program->session().extractedPositions().isEmpty());
+    QVERIFY(program->session().picture() == marked);
+    QVERIFY(!program->action(QStringLiteral("edit_undo_extraction"))->isEnabled());
+
+    // The next right click takes the point clicked by hand, marker and all.
+    program->clickPicture(300, 300, Qt::RightButton);
+    QCOMPARE(program->session().pointCount(), 0);
+    QVERIFY(program->session().picture() == plot.picture);
+}
+
+void ExtractionTest::handPointAfterExtractionGoesFirst() {
+    QVERIFY(extract(2, 2, 30));
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    QCOMPARE(program->session().pointCount(), 30);
+    program->clickPicture(140, 340);
+    QCOMPARE(program->session().pointCount(), 31);
+    QCOMPARE(program->dataTable().cell(1, 31), QStringLiteral("1"));
+    // The extraction is no longer the last thing added: the menu command waits.
+    QVERIFY(!program->action(QStringLiteral("edit_undo_extraction"))->isEnabled());
+    program->trigger(QStringLiteral("edit_undo_extraction"));
+    QCOMPARE(program->session().pointCount(), 31);
+
+    program->clickPicture(300, 300, Qt::RightButton);
+    QCOMPARE(program->session().pointCount(), 30);
+    QVERIFY(program->session().picture() == plot.picture);
+    program->clickPicture(300, 300, Qt::RightButton);
+    QCOMPARE(program->session().pointCount(), 0);
+    QVERIFY(program->dataTable().cell(1, 1).isEmpty());
+}
+
+void ExtractionTest::exportHoldsExtractedRows() {
+    QVERIFY(extract(0));
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    const int rows = program->session().pointCount();
+    QVERIFY(rows > 100);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("curve.txt"));
+    program->window().exportText(path);
+    QVERIFY(program->takeBoxes().isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), rows + 2); // a header line and a row per point, each ending in CR LF
+    const QByteArray lastX = program->dataTable().cell(1, rows).toLatin1();
+    QVERIFY2(lines[rows].contains(" " + lastX + " "), lines[rows].constData());
+}
+
+void ExtractionTest::refusalsChangeNothing_data() {
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<QRect>("box"); // dragged after the click; none when empty
+    QTest::addColumn<QString>("reason");
+    const QPoint onCurve = curvePixel(0, 300);
+    QTest::newRow("paper, not a curve") << QPoint(250, 80) << QRect() << "fills an area";
+    QTest::newRow("box away from the curve clicked")
+        << onCurve << QRect(600, 60, 80, 60) << "outside the search area";
+    QTest::newRow("box outside the picture")
+        << onCurve << QRect(-90, -80, 40, 40) << "outside the picture";
+}
+
+void ExtractionTest::refusalsChangeNothing() {
+    QFETCH(QPoint, click);
+    QFETCH(QRect, box);
+    QFETCH(QString, reason);
+    program->trigger(QStringLiteral("tools_extract_curve"));
+    program->clickPicture(click.x(), click.y());
+    if (!box.isEmpty())
+        dragPicture(box.topLeft(), box.bottomRight());
+    QVERIFY(QTest::qWaitFor([this] { return !program->boxes.isEmpty(); }, 10000));
+    const QStringList boxes = program->takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Extract Curve: ")) && boxes[0].contains(reason),
+             qPrintable(boxes[0]));
+    QVERIFY(!acceptButton()->isEnabled());
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    QCOMPARE(program->session().pointCount(), 0);
+    QCOMPARE(program->dataTable().rowCount(), 101);
+    QVERIFY(program->session().picture() == plot.picture);
+}
+
+void ExtractionTest::refusedWithoutCalibration() {
+    program->trigger(QStringLiteral("options_plot_type_semilog"));
+    program->find("calibrationDialog")->hide();
+    program->takeBoxes();
+    program->trigger(QStringLiteral("tools_extract_curve"));
+    QCOMPARE(
+        program->takeBoxes(),
+        QStringList{QStringLiteral("Image Not Calibrated: This image must 1st be calibrated!")});
+    QVERIFY(!dialog()->isVisible());
+    // Clicks on the curve take no point either.
+    const QPoint seed = curvePixel(0, 300);
+    program->clickPicture(seed.x(), seed.y());
+    QCOMPARE(program->session().pointCount(), 0);
+}
+
+QTEST_MAIN(ExtractionTest)
+#include "tst_extraction.moc"
