@@ -1,6 +1,7 @@
 #include "support/ProgramFixture.h"
 #include "tests/core/SyntheticPlots.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -32,6 +33,7 @@ private slots:
     void undoTakesBackWholeExtraction_data();
     void undoTakesBackWholeExtraction();
     void handPointAfterExtractionGoesFirst();
+    void undoKeepsPastedTexts();
     void exportHoldsExtractedRows();
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
@@ -214,6 +216,32 @@ void ExtractionTest::handPointAfterExtractionGoesFirst() {
     program->clickPicture(300, 300, Qt::RightButton);
     QCOMPARE(program->session().pointCount(), 0);
     QVERIFY(program->dataTable().cell(1, 1).isEmpty());
+}
+
+void ExtractionTest::undoKeepsPastedTexts() {
+    const auto paste = [this](int row, const QString& text) {
+        program->dataView()->selectCells(QRect(1, row, 1, 1));
+        QGuiApplication::clipboard()->setText(text);
+        program->trigger(QStringLiteral("edit_paste"));
+    };
+    paste(1, QStringLiteral("7\t8\r\n"));
+    QVERIFY(extract(0));
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    const int rows = program->session().pointCount();
+    QVERIFY(rows > 100);
+    QVERIFY(program->dataTable().cell(1, 1) != QStringLiteral("7"));
+    // A paste from the last row on grows the table further; undoing the extraction keeps it.
+    paste(rows, QStringLiteral("\r\n").repeated(50) + QStringLiteral("9\t9\r\n"));
+    QCOMPARE(program->dataTable().rowCount(), rows + 51);
+
+    program->trigger(QStringLiteral("edit_undo_extraction"));
+    const TextTable& table = program->dataTable();
+    QCOMPARE(table.cell(1, 1), QStringLiteral("7"));
+    QCOMPARE(table.cell(2, 1), QStringLiteral("8"));
+    QVERIFY(table.cell(1, 2).isEmpty() && table.cell(1, rows).isEmpty());
+    QCOMPARE(table.rowCount(), rows + 51);
+    QCOMPARE(table.cell(1, rows + 50), QStringLiteral("9"));
+    QCOMPARE(program->session().pointCount(), 0);
 }
 
 void ExtractionTest::exportHoldsExtractedRows() {
