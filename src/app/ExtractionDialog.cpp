@@ -1,6 +1,7 @@
 #include "app/ExtractionDialog.h"
 
 #include "core/ColourMatch.h"
+#include "core/CurvePick.h"
 #include "core/ExtractionDirections.h"
 #include "core/Session.h"
 #include "core/UserError.h"
@@ -180,8 +181,9 @@ void ExtractionDialog::releasePicture(QPointF position) {
         const QImage& picture = m_session.picture();
         if (!picture.rect().contains(m_pressedAt.toPoint()))
             return;
-        m_colour = picture.pixelColor(m_pressedAt.toPoint());
-        m_seed = m_pressedAt;
+        const QPoint onCurve = strongestCurvePixel(picture, m_pressedAt.toPoint());
+        m_colour = picture.pixelColor(onCurve);
+        m_seed = QPointF(onCurve);
     }
     extract();
 }

@@ -75,13 +75,13 @@ private:
         send(QEvent::MouseButtonRelease, to, Qt::NoButton);
     }
     // Opens the dialog, chooses the spacing, clicks the curve and waits for the preview.
-    bool extract(int curve, int spacingMode = 0, double spacingValue = 5) {
+    bool extract(int curve, int spacingMode = 0, double spacingValue = 5, QPoint nudge = {}) {
         program->trigger(QStringLiteral("tools_extract_curve"));
         program->find<QComboBox>(QStringLiteral("extractionSpacingMode"))
             ->setCurrentIndex(spacingMode);
         program->find<QDoubleSpinBox>(QStringLiteral("extractionSpacingValue"))
             ->setValue(spacingValue);
-        const QPoint seed = curvePixel(curve, 300);
+        const QPoint seed = curvePixel(curve, 300) + nudge;
         program->clickPicture(seed.x(), seed.y());
         return QTest::qWaitFor([this] { return acceptButton()->isEnabled(); }, 10000);
     }
@@ -112,11 +112,16 @@ void ExtractionTest::extractsCurveIntoRows_data() {
     // multiples of 0.5 in X lie 20 pixels apart.
     QTest::addColumn<double>("reachLeft");
     QTest::addColumn<double>("reachRight");
+    // Where the click lands from the line's strongest pixel.
+    QTest::addColumn<QPoint>("nudge");
     QTest::newRow("sine, every 5 pixels, past 100 rows")
-        << 0 << 0 << 5.0 << 0.125 << 0 << 67.0 << 733.0;
-    QTest::newRow("decay, every 0.5 in X") << 2 << 1 << 0.5 << 0.5 << 0 << 80.0 << 590.0;
+        << 0 << 0 << 5.0 << 0.125 << 0 << 67.0 << 733.0 << QPoint();
+    QTest::newRow("sine clicked at the line's smoothed edge")
+        << 0 << 0 << 5.0 << 0.125 << 0 << 67.0 << 733.0 << QPoint(0, -2);
+    QTest::newRow("decay, every 0.5 in X")
+        << 2 << 1 << 0.5 << 0.5 << 0 << 80.0 << 590.0 << QPoint();
     QTest::newRow("parabola, 40 points evenly spread")
-        << 1 << 2 << 40.0 << 0.0 << 40 << 64.0 << 730.0;
+        << 1 << 2 << 40.0 << 0.0 << 40 << 64.0 << 730.0 << QPoint();
 }
 
 void ExtractionTest::extractsCurveIntoRows() {
@@ -127,7 +132,13 @@ void ExtractionTest::extractsCurveIntoRows() {
     QFETCH(int, count);
     QFETCH(double, reachLeft);
     QFETCH(double, reachRight);
-    QVERIFY(extract(curve, spacingMode, spacingValue));
+    QFETCH(QPoint, nudge);
+    const QPoint clicked = curvePixel(curve, 300) + nudge;
+    if (!nudge.isNull()) {
+        const QColor edge = plot.picture.pixelColor(clicked);
+        QVERIFY(edge != plot.curves[size_t(curve)].colour && edge != QColor(Qt::white));
+    }
+    QVERIFY(extract(curve, spacingMode, spacingValue, nudge));
     QVERIFY(program->takeBoxes().isEmpty());
     // The matching pixels and the points found show over the picture, not in it.
     const QImage shown = program->pictureView()->grab().toImage();
