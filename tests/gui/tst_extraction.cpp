@@ -18,8 +18,12 @@
 class ExtractionTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { plot = drawPlot(QSize(800, 600), threeCurves()); }
+    void initTestCase() { plot = straightPlot = drawPlot(QSize(800, 600), threeCurves()); }
     void init() {
+        plot = straightPlot;
+        picks[0] = {100, 400};
+        picks[1] = {500, 400};
+        picks[2] = {100, 100};
         program = std::make_unique<ProgramFixture>();
         program->placePicture(plot.picture);
         program->calibrateAxes();
@@ -33,6 +37,7 @@ private slots:
     void undoTakesBackWholeExtraction_data();
     void undoTakesBackWholeExtraction();
     void handPointAfterExtractionGoesFirst();
+    void followsRotatedPlot();
     void undoKeepsPastedTexts();
     void exportHoldsExtractedRows();
     void refusalsChangeNothing_data();
@@ -92,13 +97,17 @@ private:
         for (int row = firstRow; row <= program->session().pointCount(); ++row) {
             const double x = table.cell(1, row).toDouble();
             const double y = table.cell(2, row).toDouble();
-            positions.append(QPointF(100 + 40 * x, 400 - 60 * y));
+            positions.append(picks[0] + x / 10 * (picks[1] - picks[0]) +
+                             y / 5 * (picks[2] - picks[0]));
         }
         return positions;
     }
 
     std::unique_ptr<ProgramFixture> program;
-    SyntheticPlot plot;
+    SyntheticPlot straightPlot;
+    SyntheticPlot plot; // the one on show
+    // The reference pixels of data (0, 0), (10, 0) and (0, 5): the fixture's unless recalibrated.
+    QPointF picks[3];
 };
 
 void ExtractionTest::extractsCurveIntoRows_data() {
@@ -227,6 +236,40 @@ void ExtractionTest::handPointAfterExtractionGoesFirst() {
     program->clickPicture(300, 300, Qt::RightButton);
     QCOMPARE(program->session().pointCount(), 0);
     QVERIFY(program->dataTable().cell(1, 1).isEmpty());
+}
+
+void ExtractionTest::followsRotatedPlot() {
+    plot = drawPlot(QSize(800, 600), threeCurves(), 10);
+    program->placePicture(plot.picture);
+    // The axes of the turned plot, picked at whole pixels as a user clicks them.
+    const QPointF origin = plot.pictureAt({100, 400});
+    const QPointF ends[3] = {origin, plot.pictureAt({500, 400}), plot.pictureAt({100, 100})};
+    program->trigger(QStringLiteral("tools_calibrate"));
+    program->clickButton("resetButton");
+    const QStringList values = {"0", "0", "10", "0", "0", "5"};
+    for (int r = 1; r <= 3; ++r) {
+        picks[r - 1] = QPointF(ends[r - 1].toPoint());
+        program->clickPicture(ends[r - 1].toPoint().x(), ends[r - 1].toPoint().y());
+        program->referenceTable().setCell(3, r, values[2 * (r - 1)]);
+        program->referenceTable().setCell(4, r, values[2 * (r - 1) + 1]);
+    }
+    program->clickButton("calibrateButton");
+    program->find("calibrationDialog")->hide();
+    QVERIFY(program->session().isCalibrated());
+
+    QVERIFY(extract(0));
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    const QVector<QPointF> positions = rowPositions();
+    QVERIFY(positions.size() > 100);
+    const TextTable& table = program->dataTable();
+    for (int row = 2; row <= positions.size(); ++row)
+        QVERIFY(table.cell(1, row).toDouble() > table.cell(1, row - 1).toDouble());
+    const ExtractionError error = extractionError(plot, 0, positions);
+    QVERIFY2(error.rms <= 0.5 && error.worst <= 1.5 && error.onOtherCurve == 0,
+             qPrintable(QStringLiteral("rms %1, worst %2, on another curve %3")
+                            .arg(error.rms)
+                            .arg(error.worst)
+                            .arg(error.onOtherCurve)));
 }
 
 void ExtractionTest::undoKeepsPastedTexts() {
