@@ -38,6 +38,7 @@ private slots:
     void undoTakesBackWholeExtraction();
     void handPointAfterExtractionGoesFirst();
     void followsRotatedPlot();
+    void boxLimitsTheSearch();
     void undoKeepsPastedTexts();
     void exportHoldsExtractedRows();
     void refusalsChangeNothing_data();
@@ -270,6 +271,22 @@ void ExtractionTest::followsRotatedPlot() {
                             .arg(error.rms)
                             .arg(error.worst)
                             .arg(error.onOtherCurve)));
+}
+
+void ExtractionTest::boxLimitsTheSearch() {
+    QVERIFY(extract(0));
+    const QRect box(QPoint(150, 40), QPoint(450, 540));
+    dragPicture(box.topLeft(), box.bottomRight());
+    QVERIFY(QTest::qWaitFor([this] { return acceptButton()->isEnabled(); }, 10000));
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    QVERIFY(program->takeBoxes().isEmpty());
+    const QVector<QPointF> positions = rowPositions();
+    QVERIFY(positions.size() > 40);
+    for (const QPointF& position : positions)
+        QVERIFY2(QRectF(box).adjusted(-0.5, -0.5, 0.5, 0.5).contains(position),
+                 qPrintable(QStringLiteral("%1, %2").arg(position.x()).arg(position.y())));
+    QVERIFY(positions.first().x() < box.left() + 10 && positions.last().x() > box.right() - 10);
+    QVERIFY(extractionError(plot, 0, positions).rms <= 0.5);
 }
 
 void ExtractionTest::undoKeepsPastedTexts() {
