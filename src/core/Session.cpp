@@ -304,9 +304,11 @@ void Session::convertForMarkerColour() {
 }
 
 Session::CaptureResult Session::addPoint(QPointF position) {
-    // Rows a paste or an extraction added take points too; the markers stay within the saved
-    // patches, which the push below refuses beyond.
-    if (m_pointCount >= m_dataTable.rowCount() - 1)
+    // Rows a paste added take points too, and the markers stay within the saved patches, which
+    // the push below refuses beyond. Rows an extraction used up do not count against points
+    // clicked by hand: the table grows a row for each.
+    const bool rowsUsedUp = m_pointCount >= m_dataTable.rowCount() - 1;
+    if (rowsUsedUp && (m_extractions.isEmpty() || m_markerUndo.size() >= MarkerUndo::capacity))
         return CaptureResult::TableFull;
     if (!m_calibration)
         return CaptureResult::NotCalibrated;
@@ -324,6 +326,8 @@ Session::CaptureResult Session::addPoint(QPointF position) {
     if (!m_markerUndo.push(picture, area))
         return CaptureResult::TableFull;
 
+    if (rowsUsedUp)
+        growDataTable(n + 1);
     m_pointCount = n;
     m_pointPositions.append(position);
     const QChar separator = userDecimalSeparator();
@@ -398,13 +402,8 @@ int Session::addExtraction(const QVector<QPointF>& positions) {
         const int oldRows = m_dataTable.rowCount();
         for (int row = extraction.firstRow; row < std::min<qint64>(oldRows, rowsNeeded); ++row)
             extraction.replacedTexts << m_dataTable.cell(1, row) << m_dataTable.cell(2, row);
-        if (rowsNeeded > oldRows) {
-            m_dataTable.resize(m_dataTable.colCount(), int(rowsNeeded));
-            for (int row = oldRows; row < rowsNeeded; ++row) {
-                m_dataTable.setCell(0, row, QString::number(row));
-                m_dataTable.setAlignment(0, row, CellAlignment::Center);
-            }
-        }
+        if (rowsNeeded > oldRows)
+            growDataTable(int(rowsNeeded));
         for (int i = 0; i < taken.size(); ++i) {
             m_dataTable.setCell(1, extraction.firstRow + i, texts[2 * i]);
             m_dataTable.setCell(2, extraction.firstRow + i, texts[2 * i + 1]);
@@ -415,6 +414,16 @@ int Session::addExtraction(const QVector<QPointF>& positions) {
     m_extractions.append(extraction);
     emit pointsChanged();
     return extraction.count;
+}
+
+void Session::growDataTable(int rowCount) {
+    const int oldRows = m_dataTable.rowCount();
+    TextTable::BatchUpdate batch(m_dataTable);
+    m_dataTable.resize(m_dataTable.colCount(), rowCount);
+    for (int row = oldRows; row < rowCount; ++row) {
+        m_dataTable.setCell(0, row, QString::number(row));
+        m_dataTable.setAlignment(0, row, CellAlignment::Center);
+    }
 }
 
 bool Session::canUndoExtraction() const {

@@ -135,6 +135,8 @@ private:
     void installCalibration(const Calibration& calibration, const SolveOutcome& outcome);
     void dropCalibration();
     void clearPointState();
+    // Adds numbered rows to the data table up to `rowCount` rows.
+    void growDataTable(int rowCount);
     // The picture to draw markers on: a blank one when none was opened, and never shared.
     QImage& drawingPicture();
     // A palette picture whose palette has nothing near the marker colour is drawn on in colour,

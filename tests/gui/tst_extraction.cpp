@@ -37,6 +37,7 @@ private slots:
     void undoTakesBackWholeExtraction_data();
     void undoTakesBackWholeExtraction();
     void handPointAfterExtractionGoesFirst();
+    void handPointAfterLongExtraction();
     void followsRotatedPlot();
     void boxLimitsTheSearch();
     void undoKeepsPastedTexts();
@@ -237,6 +238,28 @@ void ExtractionTest::handPointAfterExtractionGoesFirst() {
     program->clickPicture(300, 300, Qt::RightButton);
     QCOMPARE(program->session().pointCount(), 0);
     QVERIFY(program->dataTable().cell(1, 1).isEmpty());
+}
+
+void ExtractionTest::handPointAfterLongExtraction() {
+    QVERIFY(extract(0));
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    const int rows = program->session().pointCount();
+    QCOMPARE(program->dataTable().rowCount(), rows + 1);
+    // Every row is taken, but no marker is: a point clicked by hand gets a row of its own.
+    program->clickPicture(140, 340);
+    QVERIFY(program->takeBoxes().isEmpty());
+    QCOMPARE(program->session().pointCount(), rows + 1);
+    QCOMPARE(program->dataTable().rowCount(), rows + 2);
+    QCOMPARE(program->dataTable().cell(0, rows + 1), QString::number(rows + 1));
+    QCOMPARE(program->dataTable().cell(1, rows + 1), QStringLiteral("1"));
+    QCOMPARE(program->dataTable().cell(2, rows + 1), QStringLiteral("1"));
+
+    program->clickPicture(300, 300, Qt::RightButton);
+    QCOMPARE(program->session().pointCount(), rows);
+    QVERIFY(program->session().picture() == plot.picture);
+    program->clickPicture(300, 300, Qt::RightButton);
+    QCOMPARE(program->session().pointCount(), 0);
+    QCOMPARE(program->dataTable().rowCount(), 101);
 }
 
 void ExtractionTest::followsRotatedPlot() {
