@@ -3,6 +3,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/CalibrationDialog.h"
+#include "app/ExtractionDialog.h"
 #include "app/ZoomWindow.h"
 #include "core/NumberFormat.h"
 #include "core/Session.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_calibrationDialog = new CalibrationDialog(*m_session, this);
     m_zoomWindow = new ZoomWindow(*m_session, this);
+    m_extractionDialog = new ExtractionDialog(*m_session, this);
     m_aboutDialog = new AboutDialog(this);
     m_colorDialog = new QColorDialog(Qt::black, this);
     m_colorDialog->setObjectName(QStringLiteral("colorDialog"));
@@ -68,6 +70,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() {
     // The windows that show the session go before it does.
     delete m_calibrationDialog;
+    delete m_extractionDialog;
     delete m_zoomWindow;
     delete takeCentralWidget();
 }
@@ -163,6 +166,14 @@ void MainWindow::connectSession() {
             });
     connect(m_pictureView, &PictureView::moved, this,
             [this](QPointF position) { runGuarded([=] { onPictureMoved(position); }); });
+    connect(m_pictureView, &PictureView::released, this,
+            [this](Qt::MouseButton button, QPointF position) {
+                runGuarded([=] { onPictureReleased(button, position); });
+            });
+    connect(m_extractionDialog, &ExtractionDialog::previewChanged, m_pictureView,
+            &PictureView::setExtractionPreview);
+    connect(m_session.get(), &Session::pointsChanged, this,
+            [this] { action("edit_undo_extraction")->setEnabled(m_session->canUndoExtraction()); });
 }
 
 void MainWindow::followPointerAfterScroll() {

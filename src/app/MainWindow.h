@@ -7,6 +7,7 @@
 #include <memory>
 
 class CalibrationDialog;
+class ExtractionDialog;
 class HelpWindow;
 class PictureView;
 class QActionGroup;
@@ -76,9 +77,11 @@ public slots:
     void pastePicture();
     void deleteCells();
     void clearPoints();
+    void undoExtraction();
 
     // Tools and Options menus.
     void showCalibration();
+    void showExtraction();
     void choosePlotType(QAction* choice);
     void toggleZoomWindow();
     // The picture view's zoom: steps of the square root of two from 1/16 to 16, around a point
@@ -100,6 +103,7 @@ public slots:
     // The picture's mouse events, in picture pixels.
     void onPicturePressed(Qt::MouseButton button, QPointF position);
     void onPictureMoved(QPointF position);
+    void onPictureReleased(Qt::MouseButton button, QPointF position);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -146,6 +150,7 @@ private:
 
     std::unique_ptr<Session> m_session;
     CalibrationDialog* m_calibrationDialog = nullptr;
+    ExtractionDialog* m_extractionDialog = nullptr;
     ZoomWindow* m_zoomWindow = nullptr;
     AboutDialog* m_aboutDialog = nullptr;
     HelpWindow* m_helpWindow = nullptr;

@@ -182,6 +182,14 @@ void MainWindow::createActions() {
     a = newAction(this, "help_contents", tr("&Contents"), [this] { showHelp(); });
     a->setIcon(commandIcon(ImageHelp));
     newAction(this, "help_about", tr("&About"), [this] { showAbout(); });
+
+    a = newAction(this, "tools_extract_curve", tr("&Extract Curve..."),
+                  [this] { showExtraction(); });
+    setHint(a, tr("Extract Curve|Finds a curve of one colour and adds its points to the table."));
+    a = newAction(this, "edit_undo_extraction", tr("&Undo Extraction"),
+                  [this] { undoExtraction(); });
+    setHint(a, tr("Takes back the points of the last extraction."));
+    a->setEnabled(false);
 }
 
 void MainWindow::createMenus() {
@@ -224,6 +232,7 @@ void MainWindow::createMenus() {
     edit->addSeparator();
     edit->addAction(action("edit_delete"));
     edit->addAction(action("edit_clear_points"));
+    edit->addAction(action("edit_undo_extraction"));
     edit->addSeparator();
     edit->addAction(action("edit_paste_picture"));
 
@@ -240,6 +249,7 @@ void MainWindow::createMenus() {
     tools->setObjectName(QStringLiteral("toolsMenu"));
     tools->addAction(action("tools_calibrate"));
     tools->addAction(action("tools_zoom_window"));
+    tools->addAction(action("tools_extract_curve"));
 
     QMenu* options = bar->addMenu(tr("Options"));
     options->setObjectName(QStringLiteral("optionsMenu"));

@@ -1,6 +1,7 @@
-// Calibrating and digitizing: the calibration command, the plot types, and the clicks and moves
-// over the picture.
+// Calibrating and digitizing: the calibration and extraction commands, the plot types, and the
+// clicks and moves over the picture.
 #include "app/CalibrationDialog.h"
+#include "app/ExtractionDialog.h"
 #include "app/MainWindow.h"
 #include "app/ZoomWindow.h"
 #include "core/NumberFormat.h"
@@ -14,6 +15,18 @@ void MainWindow::showCalibration() {
         m_calibrationDialog->show();
 }
 
+void MainWindow::showExtraction() {
+    if (!m_session->isCalibrated()) {
+        UserMessages::error(tr("This image must 1st be calibrated!"), tr("Image Not Calibrated"));
+        return;
+    }
+    if (!m_extractionDialog->isVisible()) {
+        m_extractionDialog->start();
+        m_extractionDialog->show();
+    }
+    m_extractionDialog->raise();
+}
+
 void MainWindow::choosePlotType(QAction* choice) {
     const bool wasCalibrated = m_session->setPlotType(PlotType(choice->data().toInt()));
     if (wasCalibrated) {
@@ -25,7 +38,10 @@ void MainWindow::choosePlotType(QAction* choice) {
 }
 
 void MainWindow::onPicturePressed(Qt::MouseButton button, QPointF position) {
-    if (m_calibrationDialog->isVisible()) {
+    // While an extraction is set up, the left button picks the curve or drags a search box.
+    if (m_extractionDialog->isVisible() && button == Qt::LeftButton) {
+        m_extractionDialog->pressPicture(position);
+    } else if (m_calibrationDialog->isVisible()) {
         if (button == Qt::LeftButton)
             m_calibrationDialog->editDataOf(m_session->addReferencePoint(position));
         else if (button == Qt::RightButton)
@@ -36,6 +52,11 @@ void MainWindow::onPicturePressed(Qt::MouseButton button, QPointF position) {
         m_session->takeBackPoint();
         m_zoomWindow->refresh();
     }
+}
+
+void MainWindow::onPictureReleased(Qt::MouseButton button, QPointF position) {
+    if (m_extractionDialog->isVisible() && button == Qt::LeftButton)
+        m_extractionDialog->releasePicture(position);
 }
 
 void MainWindow::capturePoint(QPointF position) {

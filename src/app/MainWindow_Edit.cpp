@@ -1,4 +1,5 @@
-// The Edit menu: the data table's cell commands and clearing the points. The cell commands
+// The Edit menu: the data table's cell commands, clearing the points and taking back an
+// extraction. The cell commands
 // change only the table's cells, never the points taken.
 #include "app/MainWindow.h"
 #include "app/ZoomWindow.h"
@@ -38,4 +39,8 @@ void MainWindow::pasteCells() {
 void MainWindow::clearPoints() {
     m_session->clearPoints();
     m_zoomWindow->refresh();
+}
+
+void MainWindow::undoExtraction() {
+    m_session->undoExtraction();
 }

@@ -7,6 +7,7 @@
 #include "core/ReferenceTable.h"
 #include "core/UserError.h"
 #include "io/calfile/CalibrationFile.h"
+#include "io/export/ClipboardText.h"
 #include "io/pictures/PictureFile.h"
 #include "io/pictures/PictureLocation.h"
 #include "io/pictures/PictureNames.h"
@@ -58,6 +59,14 @@ QString resolvePictureFile(const QString& picturePath, const QString& calibratio
         path = QFileInfo(path).absoluteFilePath();
     return path;
 }
+// Whether a row holds no text outside its fixed column.
+bool rowIsEmpty(const TextTable& table, int row) {
+    for (int col = table.fixedCols(); col < table.colCount(); ++col) {
+        if (!table.cell(col, row).isEmpty())
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 Session::Session(QObject* parent)
@@ -102,6 +111,7 @@ void Session::clearPointState() {
     m_dataTable.clearNormalCells();
     m_pointCount = 0;
     m_pointPositions.clear();
+    m_extractions.clear();
 }
 
 void Session::setPicture(const QImage& picture, const QString& fileName) {
@@ -287,9 +297,11 @@ void Session::convertForMarkerColour() {
 }
 
 Session::CaptureResult Session::addPoint(QPointF position) {
-    // A paste may add rows, but points stay within the saved patches.
-    const int room = std::min(m_dataTable.rowCount() - 1, kMaxPoints);
-    if (m_pointCount >= room)
+    // Rows a paste added take points too, and the markers stay within the saved patches, which
+    // the push below refuses beyond. Rows an extraction used up do not count against points
+    // clicked by hand: the table grows a row for each.
+    const bool rowsUsedUp = m_pointCount >= m_dataTable.rowCount() - 1;
+    if (rowsUsedUp && (m_extractions.isEmpty() || m_markerUndo.size() >= MarkerUndo::capacity))
         return CaptureResult::TableFull;
     if (!m_calibration)
         return CaptureResult::NotCalibrated;
@@ -307,6 +319,8 @@ Session::CaptureResult Session::addPoint(QPointF position) {
     if (!m_markerUndo.push(picture, area))
         return CaptureResult::TableFull;
 
+    if (rowsUsedUp)
+        growDataTable(n + 1);
     m_pointCount = n;
     m_pointPositions.append(position);
     const QChar separator = userDecimalSeparator();
@@ -321,6 +335,10 @@ Session::CaptureResult Session::addPoint(QPointF position) {
 }
 
 void Session::takeBackPoint() {
+    if (canUndoExtraction()) {
+        undoExtraction();
+        return;
+    }
     if (m_pointCount <= 0)
         return;
     const int n = m_pointCount;
@@ -335,9 +353,7 @@ void Session::takeBackPoint() {
 }
 
 void Session::clearPoints() {
-    m_dataTable.clearNormalCells();
-    m_pointCount = 0;
-    m_pointPositions.clear();
+    clearPointState();
     // Taking every marker back in reverse order restores the unmarked picture exactly, without
     // keeping a second copy of it.
     if (m_markerUndo.size() > 0) {
@@ -347,4 +363,96 @@ void Session::clearPoints() {
         emit pictureChanged(changed);
     }
     emit pointsChanged();
+}
+
+int Session::addExtraction(const QVector<QPointF>& positions) {
+    if (!m_calibration)
+        throw UserError(QStringLiteral("This image must 1st be calibrated!"));
+    QVector<QPointF> taken;
+    QStringList texts;
+    const QChar separator = userDecimalSeparator();
+    for (const QPointF& position : positions) {
+        const DataPoint data = dataAt(position);
+        if (!data.hasValue)
+            continue;
+        taken.append(position);
+        texts << formatGeneral(data.dataX, 6, separator) << formatGeneral(data.dataY, 6, separator);
+    }
+    if (taken.isEmpty())
+        return 0;
+    const qint64 rowsNeeded = qint64(m_pointCount) + taken.size() + 1;
+    if (rowsNeeded > pasteRowLimit)
+        throw UserError(QStringLiteral("The extracted points do not fit: the table holds at most "
+                                       "%1 rows")
+                            .arg(pasteRowLimit));
+
+    Extraction extraction;
+    extraction.firstRow = m_pointCount + 1;
+    extraction.count = int(taken.size());
+    extraction.rowCountBefore = m_dataTable.rowCount();
+    {
+        TextTable::BatchUpdate batch(m_dataTable);
+        const int oldRows = m_dataTable.rowCount();
+        for (int row = extraction.firstRow; row < std::min<qint64>(oldRows, rowsNeeded); ++row)
+            extraction.replacedTexts << m_dataTable.cell(1, row) << m_dataTable.cell(2, row);
+        if (rowsNeeded > oldRows)
+            growDataTable(int(rowsNeeded));
+        for (int i = 0; i < taken.size(); ++i) {
+            m_dataTable.setCell(1, extraction.firstRow + i, texts[2 * i]);
+            m_dataTable.setCell(2, extraction.firstRow + i, texts[2 * i + 1]);
+        }
+    }
+    m_pointCount += extraction.count;
+    m_pointPositions += taken;
+    m_extractions.append(extraction);
+    emit pointsChanged();
+    return extraction.count;
+}
+
+void Session::growDataTable(int rowCount) {
+    const int oldRows = m_dataTable.rowCount();
+    TextTable::BatchUpdate batch(m_dataTable);
+    m_dataTable.resize(m_dataTable.colCount(), rowCount);
+    for (int row = oldRows; row < rowCount; ++row) {
+        m_dataTable.setCell(0, row, QString::number(row));
+        m_dataTable.setAlignment(0, row, CellAlignment::Center);
+    }
+}
+
+bool Session::canUndoExtraction() const {
+    if (m_extractions.isEmpty())
+        return false;
+    const Extraction& last = m_extractions.constLast();
+    return last.firstRow + last.count - 1 == m_pointCount;
+}
+
+void Session::undoExtraction() {
+    if (!canUndoExtraction())
+        return;
+    const Extraction extraction = m_extractions.takeLast();
+    {
+        TextTable::BatchUpdate batch(m_dataTable);
+        for (int i = 0; i < extraction.count; ++i) {
+            const int row = extraction.firstRow + i;
+            const bool replaced = 2 * i < extraction.replacedTexts.size();
+            m_dataTable.setCell(1, row, replaced ? extraction.replacedTexts[2 * i] : QString());
+            m_dataTable.setCell(2, row, replaced ? extraction.replacedTexts[2 * i + 1] : QString());
+        }
+        // Rows added since (by a paste) that still hold text are kept.
+        int rows = m_dataTable.rowCount();
+        while (rows > extraction.rowCountBefore && rowIsEmpty(m_dataTable, rows - 1))
+            --rows;
+        if (rows < m_dataTable.rowCount())
+            m_dataTable.resize(m_dataTable.colCount(), rows);
+    }
+    m_pointCount = extraction.firstRow - 1;
+    m_pointPositions.resize(m_pointCount);
+    emit pointsChanged();
+}
+
+QVector<QPointF> Session::extractedPositions() const {
+    QVector<QPointF> positions;
+    for (const Extraction& extraction : m_extractions)
+        positions += m_pointPositions.mid(extraction.firstRow - 1, extraction.count);
+    return positions;
 }

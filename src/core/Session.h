@@ -104,8 +104,22 @@ public:
     // Takes a point at a picture position: its data values into the next row, its marker into
     // the picture (with the pixels under it saved for taking it back).
     CaptureResult addPoint(QPointF position);
-    // Takes the last point back, restoring the pixels under its marker.
+    // Takes the last point back, restoring the pixels under its marker; when the last thing added
+    // was an extraction, the whole extraction goes.
     void takeBackPoint();
+    // Appends the data values of picture positions as rows after the points taken, as one
+    // extraction: the table grows past its rows when needed, and no marker is drawn (the views
+    // show extracted points over the picture). Positions without a data value are left out.
+    // Returns the rows added; throws UserError when not calibrated or the table would grow too
+    // large, changing nothing.
+    int addExtraction(const QVector<QPointF>& positions);
+    // Whether the rows added last came from an extraction, which undoExtraction takes back.
+    bool canUndoExtraction() const;
+    // Empties the rows of the last extraction, gives back the texts they replaced and the table's
+    // size before it.
+    void undoExtraction();
+    // The picture positions of the extracted points still in the table.
+    QVector<QPointF> extractedPositions() const;
     // Empties the data table and restores the unmarked picture.
     void clearPoints();
 
@@ -126,6 +140,8 @@ private:
     void installCalibration(const Calibration& calibration, const SolveOutcome& outcome);
     void dropCalibration();
     void clearPointState();
+    // Adds numbered rows to the data table up to `rowCount` rows.
+    void growDataTable(int rowCount);
     // The picture to draw markers on: a blank one when none was opened, and never shared.
     QImage& drawingPicture();
     // A palette picture whose palette has nothing near the marker colour is drawn on in colour,
@@ -146,6 +162,14 @@ private:
     TextTable m_dataTable;
     int m_pointCount = 0;
     QVector<QPointF> m_pointPositions;
+    // One extraction's rows, with what they replaced, so that it can be taken back in one step.
+    struct Extraction {
+        int firstRow = 0;
+        int count = 0;
+        int rowCountBefore = 0;
+        QStringList replacedTexts; // X and Y of each row overwritten, in turn
+    };
+    QVector<Extraction> m_extractions;
     MarkerUndo m_markerUndo;
     QImage m_paletteOriginal;
     int m_markersBeforeConversion = 0;

@@ -12,6 +12,30 @@
 #include <QWheelEvent>
 #include <cmath>
 
+namespace {
+const QColor kMaskColour(255, 0, 255, 110);
+const QColor kPreviewColour(255, 140, 0);
+const QColor kExtractedColour(0, 170, 170);
+// On the screen, whatever the zoom.
+constexpr double kPointRadius = 2.5;
+
+void paintPoints(QPainter& painter, const QVector<QPointF>& points, const QColor& colour,
+                 const QRect& exposed, double zoom) {
+    QPen pen(colour, 1.2);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double radius = kPointRadius / zoom;
+    const QRectF reach = QRectF(exposed).adjusted(-4 / zoom, -4 / zoom, 4 / zoom, 4 / zoom);
+    for (const QPointF& point : points) {
+        // Pixel centres are at whole picture positions and at half pixels of the painter.
+        const QPointF centre = point + QPointF(0.5, 0.5);
+        if (reach.contains(centre))
+            painter.drawEllipse(centre, radius, radius);
+    }
+}
+} // namespace
+
 PictureView::PictureView(const Session& session, QWidget* parent)
     : QWidget(parent), m_session(session) {
     setCursor(Qt::CrossCursor);
@@ -28,6 +52,11 @@ PictureView::PictureView(const Session& session, QWidget* parent)
     connect(&session, &Session::pointsChanged, this, [this] {
         if (m_session.pointCount() > 0)
             m_pendingTrace = "point-painted";
+        QVector<QPointF> extracted = m_session.extractedPositions();
+        if (extracted != m_extractedPoints) {
+            m_extractedPoints = std::move(extracted);
+            update();
+        }
     });
 }
 
@@ -114,6 +143,14 @@ void PictureView::paintEvent(QPaintEvent* event) {
         const QRectF target(QPointF(area.topLeft()) * m_zoom, QSizeF(area.size()) * m_zoom);
         painter.drawImage(target, picture, area);
     }
+    {
+        // The overlay is drawn in picture pixels.
+        painter.save();
+        painter.scale(m_zoom, m_zoom);
+        const QRectF wanted(QPointF(exposed.topLeft()) / m_zoom, QSizeF(exposed.size()) / m_zoom);
+        paintOverlay(painter, wanted.toAlignedRect().intersected(picture.rect()));
+        painter.restore();
+    }
     paintCalibrationGrid(painter);
     if (m_pendingTrace) {
         traceEvent(m_pendingTrace);
@@ -128,6 +165,41 @@ void PictureView::mouseMoveEvent(QMouseEvent* event) {
 void PictureView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     emit pressed(event->button(), eventPosition(event->position()));
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(event->button(), eventPosition(event->position()));
+}
+
+void PictureView::setExtractionPreview(const ExtractionPreview& preview) {
+    m_preview = preview;
+    update();
+}
+
+void PictureView::paintOverlay(QPainter& painter, const QRect& exposed) {
+    const QRect maskArea =
+        QRect(m_preview.mask.offset(), m_preview.mask.size()).intersected(exposed);
+    if (!m_preview.mask.isNull() && !maskArea.isEmpty()) {
+        // The matching pixels tint the picture: the mask cuts a plain colour to their shape.
+        QImage tint(maskArea.size(), QImage::Format_ARGB32_Premultiplied);
+        tint.fill(kMaskColour);
+        QPainter cut(&tint);
+        cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        cut.drawImage(0, 0, m_preview.mask.copy(maskArea.translated(-m_preview.mask.offset())));
+        cut.end();
+        painter.drawImage(maskArea.topLeft(), tint);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (!m_preview.searchBox.isEmpty()) {
+        QPen dashed(kPreviewColour, 1, Qt::DashLine);
+        dashed.setCosmetic(true);
+        painter.setPen(dashed);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(m_preview.searchBox).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    paintPoints(painter, m_extractedPoints, kExtractedColour, exposed, m_zoom);
+    paintPoints(painter, m_preview.points, kPreviewColour, exposed, m_zoom);
+    painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void PictureView::wheelEvent(QWheelEvent* event) {

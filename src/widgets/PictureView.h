@@ -1,14 +1,26 @@
 #pragma once
 
+#include <QImage>
+#include <QRect>
+#include <QVector>
 #include <QWidget>
 
 class Session;
+
+// What an extraction being set up shows over the picture: the pixels matching the chosen colour
+// (an Alpha8 mask whose offset() is its place on the picture), the search box and the points found.
+struct ExtractionPreview {
+    QImage mask;
+    QRect searchBox;
+    QVector<QPointF> points;
+};
 
 // The picture control: shows the session's picture at a zoom factor (1:1 unless the user zooms),
 // with a cross cursor, and reports mouse moves and presses in picture positions, between pixels
 // when zoomed in. Whole positions stand at pixel centres. It paints only the exposed part, so huge
 // pictures stay responsive, and holds no copy of the picture. Over it, the arrow keys move the
-// pointer by one screen pixel (ten with Shift) and Enter presses at the pointer.
+// pointer by one screen pixel (ten with Shift) and Enter presses at the pointer. Extracted points,
+// an extraction's preview and the calibration grid are painted over the picture, never into it.
 class PictureView : public QWidget {
     Q_OBJECT
 public:
@@ -22,10 +34,12 @@ public:
     QPointF viewPosition(QPointF picturePosition) const;
     // Draws the data grid of the calibration in force over the picture, not into it.
     void showCalibrationGrid(bool shown, const QColor& color);
+    void setExtractionPreview(const ExtractionPreview& preview);
 
 signals:
     void moved(QPointF position);
     void pressed(Qt::MouseButton button, QPointF position);
+    void released(Qt::MouseButton button, QPointF position);
     // Ctrl+wheel: zoom in (positive steps) or out around a point of the view.
     void zoomRequested(int steps, QPointF viewAnchor);
 
@@ -33,12 +47,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitPicture();
     void paintCalibrationGrid(QPainter& painter);
+    // Paints the extraction overlay over the exposed part, given in picture pixels.
+    void paintOverlay(QPainter& painter, const QRect& exposed);
     void updatePictureArea(const QRect& area);
     QPointF eventPosition(QPointF viewPosition) const;
 
@@ -49,4 +66,6 @@ private:
     // The moment the benchmarks wait for, marked when the next paint has shown it.
     const char* m_pendingTrace = nullptr;
     bool m_paintedOnce = false;
+    QVector<QPointF> m_extractedPoints;
+    ExtractionPreview m_preview;
 };
