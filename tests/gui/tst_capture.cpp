@@ -1,10 +1,13 @@
 #include "support/ProgramFixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 QImage gradientPicture(QImage::Format format) {
@@ -44,6 +47,7 @@ private slots:
     void undoWhileUncalibrated();
     void clickAfterWheelScrollTakesClickedPixel();
     void markerOnGreyPictureInChosenColour();
+    void noMemoryForTheDrawableCopy();
 
 private:
     std::unique_ptr<ProgramFixture> program;
@@ -251,6 +255,33 @@ void CaptureTest::markerOnGreyPictureInChosenColour() {
     program->clickPicture(320, 260);
     program->action("edit_clear_points")->trigger();
     QCOMPARE(program->session().picture(), grey);
+}
+
+void CaptureTest::noMemoryForTheDrawableCopy() {
+    // The picture's pixels are shared with another holder, so the first marker needs a copy of
+    // its own; with the address space nearly used up that copy cannot be made.
+    QImage shared(6000, 6000, QImage::Format_RGB32);
+    shared.fill(Qt::white);
+    program->placePicture(shared);
+    program->calibrateAxes();
+    program->takeBoxes();
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_AS, &before) == 0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const qint64 usedBytes = statm.readAll().split(' ').front().toLongLong() * getpagesize();
+    rlimit tight = before;
+    tight.rlim_cur = rlim_t(usedBytes + 64 * 1024 * 1024);
+    QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
+    program->clickPicture(300, 250);
+    QVERIFY(setrlimit(RLIMIT_AS, &before) == 0);
+    QCOMPARE(program->takeBoxes(), QStringList({"Kurvex: Out of memory."}));
+    QCOMPARE(program->session().pointCount(), 0);
+    QCOMPARE(program->dataTable().cell(1, 1), QString());
+    QCOMPARE(program->session().picture(), shared);
+    // With memory again, the same click takes the point.
+    program->clickPicture(300, 250);
+    QCOMPARE(program->session().pointCount(), 1);
 }
 
 QTEST_MAIN(CaptureTest)
