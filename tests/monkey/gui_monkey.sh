@@ -91,7 +91,8 @@ prepare_scratch() {
         chmod +x "$work/bin/$browser"
     done
     export PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open" CUPS_SERVER="$work/no-print-server"
-    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=0:log_path=$artifacts/sanitizer"
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:log_path=$artifacts/sanitizer"
+    export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt:print_suppressions=0"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$artifacts/sanitizer"
 }
 
