@@ -9,6 +9,8 @@ packages=(
   libzip-dev
   fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs
+  # The GUI monkey: its ping of the program's window, and the stacks it saves of a hung program.
+  libx11-dev gdb
   # Real clients for the exports: tst_libreofficeexport converts them with LibreOffice headless.
   libreoffice-calc-nogui libreoffice-writer-nogui
 )

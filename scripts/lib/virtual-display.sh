@@ -60,14 +60,15 @@ stop_virtual_display() {
 }
 
 # Starts `program` on the virtual display in the environment of a new user: a fresh home, no
-# offscreen platform, numbers written with a decimal point. Its output goes to `log`. Sets
-# PROGRAM_PID.
+# offscreen platform, numbers written with a decimal point. Its output goes to `log`; arguments
+# after `log` are passed to it. Sets PROGRAM_PID.
 start_program() {
     local program="$1" home="$2" log="$3"
+    shift 3
     mkdir -p "$home/runtime"
     chmod 700 "$home/runtime"
     env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$home/runtime" LANG=C.UTF-8 \
-        LC_ALL=C.UTF-8 "$program" >"$log" 2>&1 &
+        LC_ALL=C.UTF-8 "$program" "$@" >"$log" 2>&1 &
     PROGRAM_PID=$!
 }
 
