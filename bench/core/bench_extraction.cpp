@@ -25,14 +25,8 @@ Figures extractAll(const SyntheticPlot& plot, const QImage& picture, double tole
     double sumSquares = 0;
     Figures figures;
     for (int curve = 0; curve < int(plot.curves.size()); ++curve) {
-        ExtractionRequest request;
-        request.colour = plot.curves[size_t(curve)].colour;
-        request.tolerance = tolerance;
-        request.searchBox = picture.rect();
-        request.seed = plot.curvePoint(curve, 150);
-        request.xAxis = plot.xAxis();
-        request.scan = plot.scan();
-        const QVector<QPointF> points = extractCurve(picture, request).points;
+        const QVector<QPointF> points =
+            extractCurve(picture, requestFor(plot, picture, curve, tolerance)).points;
         const ExtractionError error = extractionError(plot, curve, points);
         sumSquares += error.rms * error.rms * points.size();
         figures.points += points.size();

@@ -3,6 +3,8 @@
 // Plots drawn with known curves, for the curve extraction tests and benchmark. Every curve's centre
 // line is known exactly, so the error of an extracted point is its distance from it.
 
+#include "core/CurveExtraction.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
@@ -218,4 +220,17 @@ inline ExtractionError extractionError(const SyntheticPlot& plot, int curve,
     }
     error.rms = points.isEmpty() ? 0 : std::sqrt(sumSquares / points.size());
     return error;
+}
+
+// A request for one curve of the plot over the whole picture, seeded on the curve.
+inline ExtractionRequest requestFor(const SyntheticPlot& plot, const QImage& picture, int curve,
+                                    double tolerance) {
+    ExtractionRequest request;
+    request.colour = plot.curves[size_t(curve)].colour;
+    request.tolerance = tolerance;
+    request.searchBox = picture.rect();
+    request.seed = plot.curvePoint(curve, 150);
+    request.xAxis = plot.xAxis();
+    request.scan = plot.scan();
+    return request;
 }

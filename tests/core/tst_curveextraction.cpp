@@ -15,18 +15,6 @@ namespace {
 
 const QColor blue(30, 60, 220);
 
-ExtractionRequest requestFor(const SyntheticPlot& plot, const QImage& picture, int curve,
-                             double tolerance) {
-    ExtractionRequest request;
-    request.colour = plot.curves[size_t(curve)].colour;
-    request.tolerance = tolerance;
-    request.searchBox = picture.rect();
-    request.seed = plot.curvePoint(curve, 150);
-    request.xAxis = plot.xAxis();
-    request.scan = plot.scan();
-    return request;
-}
-
 // The stations along a curve where it is drawn, inside the picture and clear of the legend: where
 // a full trace has its points.
 int visibleStations(const SyntheticPlot& plot, int curve) {
