@@ -2,7 +2,8 @@
 
 #include <QIcon>
 
-// The 16 x 16 command images, drawn by the program itself, by their image-list index.
+// The 16 x 16 command images by their image-list index: the desktop theme's icon where one fits,
+// else the program's own icon file.
 enum CommandImage {
     ImageCut = 0,
     ImageCopy = 1,
@@ -22,5 +23,5 @@ enum CommandImage {
 
 QIcon commandIcon(CommandImage image);
 
-// The program's icon: a plotted curve with a digitized point, in several sizes.
+// The program's icon: a plotted curve with a digitized point, in several sizes, from its files.
 QIcon applicationIcon();
