@@ -12,6 +12,8 @@
 #include "widgets/HelpWindow.h"
 #include "widgets/Icons.h"
 #include "widgets/PictureView.h"
+#include "widgets/RepaintPacer.h"
+#include "widgets/StatusBarPanel.h"
 #include "widgets/TableView.h"
 
 #include <QAction>
@@ -41,8 +43,10 @@ MainWindow::MainWindow(QWidget* parent)
     setAcceptDrops(true);
     move(292, 140);
 
+    // The read-outs and the zoom window follow the pointer in the same display frames.
+    m_pointerFramePacer = new RepaintPacer(this);
     m_calibrationDialog = new CalibrationDialog(*m_session, this);
-    m_zoomWindow = new ZoomWindow(*m_session, this);
+    m_zoomWindow = new ZoomWindow(*m_session, *m_pointerFramePacer, this);
     m_extractionDialog = new ExtractionDialog(*m_session, this);
     m_aboutDialog = new AboutDialog(this);
     m_colorDialog = new QColorDialog(Qt::black, this);
@@ -126,11 +130,9 @@ void MainWindow::createStatusBar() {
     const QString startTexts[5] = {tr("X Pixel: "), tr("Y Pixel: "), tr("X Data:"), tr("Y Data :"),
                                    Session::kMissingPictureName};
     for (int i = 0; i < 5; ++i) {
-        auto* panel = new QLabel(startTexts[i]);
+        auto* panel = new StatusBarPanel(startTexts[i], *m_pointerFramePacer);
         panel->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        // Permanent panels stay visible while a status tip shows; panels of a fixed size change
-        // their text without a layout pass of the status bar.
+        // Permanent panels stay visible while a status tip shows.
         if (i < FileNamePanel) {
             panel->setFixedSize(100, 17);
             bar->addPermanentWidget(panel);

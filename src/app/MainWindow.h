@@ -13,6 +13,8 @@ class PictureView;
 class QActionGroup;
 class QColorDialog;
 class QLabel;
+class RepaintPacer;
+class StatusBarPanel;
 class QMenu;
 class QPrinter;
 class QScrollArea;
@@ -166,7 +168,8 @@ private:
     QActionGroup* m_crosshairWidths = nullptr;
     QLabel* m_thetaLabel = nullptr;
     QLabel* m_axisAngleLabel = nullptr;
-    QLabel* m_statusPanels[5] = {};
+    RepaintPacer* m_pointerFramePacer = nullptr;
+    StatusBarPanel* m_statusPanels[5] = {};
     QLabel* m_zoomPanel = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     TablePrintSettings m_printSettings;

@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "widgets/Icons.h"
+#include "widgets/RepaintPacer.h"
 #include "widgets/WindowPlaces.h"
 
 #include <QCloseEvent>
@@ -11,8 +12,8 @@
 #include <QPainter>
 #include <cmath>
 
-ZoomWindow::ZoomWindow(const Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_session(session),
+ZoomWindow::ZoomWindow(const Session& session, RepaintPacer& pacer, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_session(session), m_pacer(pacer),
       m_pen(QColor(255, 0, 0), 1, Qt::SolidLine, Qt::FlatCap) {
     setObjectName(QStringLiteral("zoomWindow"));
     setWindowTitle(tr("Zoom 2X"));
@@ -46,16 +47,16 @@ void ZoomWindow::followCursor(QPoint pixel) {
     if (zoom.copies) {
         m_geometry.sourceRect = zoom.sourceRect;
         m_geometry.destRect = zoom.destRect;
-        m_patch = zoomSourcePatch(m_session.picture(), m_geometry.sourceRect);
+        m_patchTaken = false;
     }
     m_drawn = true;
-    update();
+    m_pacer.requestRepaint(this);
 }
 
 void ZoomWindow::refresh() {
-    m_patch = zoomSourcePatch(m_session.picture(), m_geometry.sourceRect);
+    m_patchTaken = false;
     m_drawn = true;
-    update();
+    m_pacer.requestRepaint(this);
 }
 
 void ZoomWindow::paintEvent(QPaintEvent*) {
@@ -64,6 +65,11 @@ void ZoomWindow::paintEvent(QPaintEvent*) {
     if (!m_drawn) {
         painter.fillRect(rect(), background);
         return;
+    }
+    // The part is taken when it is shown, not for each pointer move between two frames.
+    if (!m_patchTaken) {
+        m_patch = zoomSourcePatch(m_session.picture(), m_geometry.sourceRect);
+        m_patchTaken = true;
     }
     paintZoom(painter, m_patch, m_geometry.sourceRect, m_geometry.destRect, background, m_pen,
               size());

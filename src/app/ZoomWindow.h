@@ -6,15 +6,18 @@
 #include <QWidget>
 
 class QMenu;
+class RepaintPacer;
 class Session;
 
 // The zoom window: a tool window that stays on top and shows the cursor's neighbourhood of the
-// session's picture magnified, with a crosshair through its middle. It paints from the last copy
-// it took, so uncovering or resizing it shows the same content again.
+// session's picture magnified, with a crosshair through its middle. It takes its copy of the
+// picture when it paints after a move or a refresh, so uncovering or resizing it shows the same
+// content again.
 class ZoomWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ZoomWindow(const Session& session, QWidget* parent = nullptr);
+    // Repaints after moves come at most once per frame of `pacer`.
+    ZoomWindow(const Session& session, RepaintPacer& pacer, QWidget* parent = nullptr);
 
     double magnification() const { return m_magnification; }
     void setMagnification(double magnification);
@@ -47,9 +50,12 @@ protected:
 
 private:
     const Session& m_session;
+    RepaintPacer& m_pacer;
     double m_magnification = 2.0;
     QPen m_pen;
     bool m_drawn = false;
+    // False while the part of the picture shown is still to be taken from the session.
+    bool m_patchTaken = false;
     ZoomPatch m_patch;
     ZoomGeometry m_geometry;
     QMenu* m_contextMenu = nullptr;

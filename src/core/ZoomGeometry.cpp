@@ -95,19 +95,36 @@ ZoomPatch zoomSourcePatch(const QImage& picture, const PixelRect& sourceRect) {
         return {};
     const QImage::Format format =
         picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    return {picture.copy(inside).convertToFormat(format), inside.topLeft() - source.topLeft()};
+    const QPoint offset = inside.topLeft() - source.topLeft();
+    if (picture.depth() < 8)
+        return {picture.copy(inside).convertToFormat(format), offset};
+    // A view of the part's rows inside the picture, so that only the part is converted and no
+    // rows are copied first.
+    const int bytesPerPixel = picture.depth() / 8;
+    QImage part(picture.constScanLine(inside.top()) + qsizetype(inside.left()) * bytesPerPixel,
+                inside.width(), inside.height(), picture.bytesPerLine(), picture.format());
+    part.setColorTable(picture.colorTable());
+    return {part.convertToFormat(format), offset};
 }
 
 void paintZoom(QPainter& painter, const ZoomPatch& patch, const PixelRect& sourceRect,
                const PixelRect& destRect, QColor background, const QPen& crosshairPen,
                QSize clientSize) {
-    painter.fillRect(QRect(QPoint(0, 0), clientSize), background);
     const QSize sourceSize(sourceRect.width(), sourceRect.height());
     const QSize destSize(destRect.width(), destRect.height());
+    const QRect client(QPoint(0, 0), clientSize);
+    QImage stretched;
+    QPoint at;
     if (!patch.pixels.isNull() && !sourceSize.isEmpty() && !destSize.isEmpty()) {
-        QPoint offset;
-        const QImage stretched = stretchBlocks(patch, sourceSize, destSize, offset);
-        painter.drawImage(QPoint(destRect.left, destRect.top) + offset, stretched);
+        stretched = stretchBlocks(patch, sourceSize, destSize, at);
+        at += QPoint(destRect.left, destRect.top);
     }
+    // The background shows only where the copy leaves part of the client area; an opaque copy
+    // over all of it needs none.
+    if (stretched.isNull() || stretched.hasAlphaChannel() ||
+        !QRect(at, stretched.size()).contains(client))
+        painter.fillRect(client, background);
+    if (!stretched.isNull())
+        painter.drawImage(at, stretched);
     drawCrosshair(painter, crosshairPen, clientSize);
 }

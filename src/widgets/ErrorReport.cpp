@@ -10,9 +10,9 @@ void reportError(const QString& message) {
     UserMessages::error(withFullStop(message), QStringLiteral("Kurvex"));
 }
 
-void runGuarded(const std::function<void()>& handler) {
+void reportCurrentException() {
     try {
-        handler();
+        throw;
     } catch (const UserError& error) {
         reportError(error.text());
     } catch (const std::bad_alloc&) {

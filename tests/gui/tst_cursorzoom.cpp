@@ -8,6 +8,20 @@
 
 namespace {
 // A picture whose every pixel has its own colour, so the zoom content shows where it came from.
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 QImage coordinatePicture(int width, int height) {
     QImage picture(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y)
@@ -33,6 +47,7 @@ private slots:
     void zoomWindowShowsMagnifiedBlocks();
     void zoomRepaintKeepsContent();
     void closeBoxUnchecksViewZoom();
+    void fastMovesPaintOncePerFrame();
 
     void magnifierClickPicksBetweenPixels();
 
@@ -192,6 +207,35 @@ void CursorZoomTest::zoomRepaintKeepsContent() {
     // Source column i starts at i * 193 / 96, row j at j * 167 / 82: (100, 88) shows (-46 + 50, -38
     // + 43).
     QCOMPARE(corner.pixelColor(100, 88), picture.pixelColor(4, 5));
+}
+
+void CursorZoomTest::fastMovesPaintOncePerFrame() {
+    const QImage picture = coordinatePicture(300, 200);
+    program->placePicture(picture);
+    program->zoomWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program->zoomWindow()));
+    QTest::qWait(50);
+    PaintCounter zoomPaints(program->zoomWindow());
+    PaintCounter panelPaints(program->find("statusPanel0"));
+    // Forty moves handled one by one within a few milliseconds, as a fast mouse sends them.
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 40; ++i) {
+        program->movePicture(50 + i, 60);
+        QCoreApplication::processEvents();
+    }
+    const qint64 frames = clock.elapsed() / 4 + 1;
+    // The last move is shown within a frame or two; the moves in between are not painted each.
+    QTest::qWait(60);
+    QCOMPARE(program->statusText(0), QStringLiteral("X Pixel: 89"));
+    QVERIFY2(zoomPaints.paints >= 1 && zoomPaints.paints <= frames + 1,
+             qPrintable(QString::number(zoomPaints.paints)));
+    QVERIFY2(panelPaints.paints >= 1 && panelPaints.paints <= frames + 1,
+             qPrintable(QString::number(panelPaints.paints)));
+    const PixelRect source = program->find<ZoomWindow>("zoomWindow")->geometryInForce().sourceRect;
+    QCOMPARE(source.left, 90 - 48);
+    const QImage shown = program->zoomWindow()->grab().toImage();
+    QCOMPARE(shown.pixelColor(0, 0), picture.pixelColor(source.left, source.top));
 }
 
 void CursorZoomTest::closeBoxUnchecksViewZoom() {

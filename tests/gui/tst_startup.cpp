@@ -205,7 +205,7 @@ void StartupTest::statusTipKeepsReadOuts() {
     QStatusTipEvent tip(QStringLiteral("Opens an existing file"));
     QApplication::sendEvent(&program->window(), &tip);
     for (int i = 0; i < 5; ++i)
-        QVERIFY(program->find<QLabel>(QStringLiteral("statusPanel%1").arg(i))->isVisible());
+        QVERIFY(program->find(QStringLiteral("statusPanel%1").arg(i))->isVisible());
 }
 
 void StartupTest::widestValueFitsItsColumn() {
