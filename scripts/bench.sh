@@ -30,7 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 if start_virtual_display "$work" 1280x1024 >&2; then
-    python3 "$here/scripts/lib/bench_outside.py" "$build" "$work" ||
+    python3 "$here/scripts/lib/bench_outside.py" "$build" "$work" "$@" ||
         echo "the outside benchmarks failed" >&2
 else
     echo "no virtual display: the outside benchmarks were not run" >&2

@@ -5,7 +5,9 @@ sent through XTEST to a moment the program reports under KURVEX_TRACE, CPU and m
 /proc. Floors (djpeg, cat) run in the same rounds, interleaved. Prints `name: value` lines; a
 figure whose moment never came is printed as `n/a`, and the run goes on.
 
-    bench_outside.py BUILD_DIR WORK_DIR
+    bench_outside.py BUILD_DIR WORK_DIR [PREFIX...]
+
+With prefixes, only the measurements of figures whose names start with one of them are run.
 """
 
 import os
@@ -21,6 +23,7 @@ ROUNDS = 5
 STARTS = 7
 CAPTURES = 100
 MOVES = 2000
+MOVE_ROUNDS = 3
 MOVE_SPACING_S = 0.004
 OPEN_TIMEOUT_S = 60
 CLICK_TIMEOUT_S = 10
@@ -198,6 +201,7 @@ class Bench:
     def __init__(self, build, work):
         self.kurvex = os.path.join(build, "kurvex")
         self.freshopen = os.path.join(build, "bench_freshopen")
+        self.move_floor = os.path.join(build, "qt_move_floor")
         self.work = work
         self.plots = os.path.join(work, "plots")
         self.starts = 0
@@ -410,7 +414,25 @@ class Bench:
     # Process CPU per pointer move over the picture.
 
     def move_cpu_ms(self, calibration):
-        program = self.open_picture_shown([calibration])
+        return self.cpu_per_move(self.open_picture_shown([calibration]))
+
+    def move_cpu_floor_ms(self):
+        """The same moves over a bare maximized window of the same toolkit."""
+        if not os.access(self.move_floor, os.X_OK):
+            return None
+        self.starts += 1
+        program = Program(self.move_floor, os.path.join(self.work, f"home{self.starts}"))
+        if program.wait_for("picture-painted", 0, OPEN_TIMEOUT_S) is None:
+            program.stop()
+            return None
+        for window in xdotool("search", "--onlyvisible", "--pid", str(program.pid), "--name",
+                              "^Kurvex"):
+            xdotool("windowactivate", window)
+        time.sleep(0.5)
+        return self.cpu_per_move(program)
+
+    def cpu_per_move(self, program):
+        """Process CPU per pointer move of a started program, which is stopped after."""
         if program is None:
             return None
         xdo = Xdo()
@@ -445,8 +467,22 @@ class Bench:
             program.stop()
 
     def measure_moves(self):
+        # Rounds interleave the program and the floor, so the machine's other work weighs on both;
+        # the medians are reported.
+        times = {"small": [], "large": [], "floor": []}
+        for _ in range(MOVE_ROUNDS):
+            for size in ("small", "large"):
+                times[size].append(self.move_cpu_ms(self.plot(f"{size}.cal")))
+            times["floor"].append(self.move_cpu_floor_ms())
+        m = {k: median_or_none(v) for k, v in times.items()}
+        report("move_cpu_ms_small", m["small"], 3)
+        report("move_cpu_ms_large", m["large"], 3)
+        report("move_cpu_ms_qt_floor", m["floor"], 3)
         for size in ("small", "large"):
-            report(f"move_cpu_ms_{size}", self.move_cpu_ms(self.plot(f"{size}.cal")), 3)
+            beyond = None
+            if m[size] is not None and m["floor"] is not None:
+                beyond = m[size] - m["floor"]
+            report(f"move_cpu_ms_{size}_beyond_floor", beyond, 3)
 
     # Start-up: exec to the main window painted.
 
@@ -457,8 +493,8 @@ class Bench:
 
 
 def main():
-    if len(sys.argv) != 3:
-        note("usage: bench_outside.py BUILD_DIR WORK_DIR")
+    if len(sys.argv) < 3:
+        note("usage: bench_outside.py BUILD_DIR WORK_DIR [PREFIX...]")
         return 2
     bench = Bench(sys.argv[1], sys.argv[2])
     if not bench.shows_pictures:
@@ -469,9 +505,12 @@ def main():
         (bench.measure_open, ["open_jpeg_large_ratio_djpeg", "open_bmp_large_ratio_cat"]),
         (bench.measure_capture, ["first_capture_ms_large", "rss_mb_after_capture_large"]),
         (bench.measure_save, ["save_bmp_large_ratio_cat"]),
-        (bench.measure_moves, ["move_cpu_ms_small", "move_cpu_ms_large"]),
+        (bench.measure_moves, ["move_cpu_ms_small", "move_cpu_ms_large", "move_cpu_ms_qt_floor"]),
     ]
+    prefixes = sys.argv[3:]
     for measure, names in measurements:
+        if prefixes and not any(n.startswith(tuple(prefixes)) for n in names):
+            continue
         try:
             measure()
         except Exception:  # one broken measurement leaves the others standing
