@@ -7,12 +7,16 @@
 #include "io/pictures/PictureFileAccess.h"
 #include "io/pictures/PictureLimits.h"
 #include "io/pictures/PictureMemory.h"
+#include "io/pictures/RedBlueSwap.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <cerrno>
 #include <cstdlib>
-#include <utility>
+#include <future>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -20,23 +24,74 @@ namespace {
     throw UserError(QStringLiteral("Bitmap image is not valid"));
 }
 
-// Reads a plain 24-bit file row by row straight into the picture's lines and turns each row's
-// blue-green-red pixels into red-green-blue. Both keep rows padded to four bytes, so a stored row
-// fills a picture line exactly.
-QImage readPlain24Bit(QIODevice& device, const BitmapLayout& layout) {
-    QImage picture = allocatePicture(layout.width, layout.height, QImage::Format_RGB888);
-    if (picture.isNull() || picture.bytesPerLine() != layout.rowBytes ||
-        !device.seek(layout.pixelStart))
-        throwNotValid();
-    uchar* const bits = picture.bits();
+// Reads stored rows [first, end) of a plain 24-bit file straight into their picture lines and
+// turns each row's blue-green-red pixels into red-green-blue. Both keep rows padded to four
+// bytes, so a stored row fills a picture line exactly. False when the file ends early or a read
+// fails.
+bool readStoredRows(int fd, const BitmapLayout& layout, uchar* bits, int first, int end) {
+    RedBlueSwap swap;
+    for (int row = first; row < end; ++row) {
+        const int y = layout.topDown ? row : layout.height - 1 - row;
+        uchar* line = bits + qsizetype(y) * layout.rowBytes;
+        const qint64 start = layout.pixelStart + qint64(row) * layout.rowBytes;
+        for (qint64 done = 0; done < layout.rowBytes;) {
+            const ssize_t got =
+                ::pread(fd, line + done, size_t(layout.rowBytes - done), off_t(start + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            done += got;
+        }
+        swap.copySwapped(line, line, layout.width);
+    }
+    return true;
+}
+
+// The same from a device without a file behind it, row after row.
+bool readStoredRows(QIODevice& device, const BitmapLayout& layout, uchar* bits) {
+    if (!device.seek(layout.pixelStart))
+        return false;
+    RedBlueSwap swap;
     for (int row = 0; row < layout.height; ++row) {
         const int y = layout.topDown ? row : layout.height - 1 - row;
-        uchar* line = bits + y * layout.rowBytes;
+        uchar* line = bits + qsizetype(y) * layout.rowBytes;
         if (device.read(reinterpret_cast<char*>(line), layout.rowBytes) != layout.rowBytes)
-            throwNotValid();
-        for (uchar* pixel = line; pixel < line + 3 * layout.width; pixel += 3)
-            std::swap(pixel[0], pixel[2]);
+            return false;
+        swap.copySwapped(line, line, layout.width);
     }
+    return true;
+}
+
+QImage readPlain24Bit(QIODevice& device, const BitmapLayout& layout) {
+    QImage picture = allocatePicture(layout.width, layout.height, QImage::Format_RGB888);
+    if (picture.isNull() || picture.bytesPerLine() != layout.rowBytes)
+        throwNotValid();
+    uchar* const bits = picture.bits();
+    auto* file = qobject_cast<QFile*>(&device);
+    const int fd = file ? file->handle() : -1;
+    if (fd < 0) {
+        if (!readStoredRows(device, layout, bits))
+            throwNotValid();
+        return picture;
+    }
+    // Two threads read half the rows each: copying from the system's file cache into new pages,
+    // which the kernel clears on their first touch, is most of the time of an open, and it then
+    // runs on two cores.
+    const int middle = layout.height / 2;
+    std::future<bool> secondHalf;
+    try {
+        secondHalf = std::async(std::launch::async, [&] {
+            return readStoredRows(fd, layout, bits, middle, layout.height);
+        });
+    } catch (const std::system_error&) {
+        // Without a second thread this one reads all rows.
+    }
+    const bool firstHalfRead =
+        readStoredRows(fd, layout, bits, 0, secondHalf.valid() ? middle : layout.height);
+    const bool secondHalfRead = !secondHalf.valid() || secondHalf.get();
+    if (!firstHalfRead || !secondHalfRead)
+        throwNotValid();
     return picture;
 }
 

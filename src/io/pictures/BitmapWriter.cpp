@@ -1,5 +1,7 @@
 #include "io/pictures/BitmapWriter.h"
 
+#include "io/pictures/RedBlueSwap.h"
+
 #include <QtEndian>
 #include <algorithm>
 #include <climits>
@@ -135,18 +137,9 @@ public:
                 *out = uchar(pixel[count - 1] << 4);
             break;
         }
-        case RowEncoding::SwapRgb: {
-            // Qt swaps red and blue in place with the processor's vector instructions, a few
-            // times faster than a loop over bytes; the piece goes through a row of Qt's own.
-            if (scratch_.width() < count)
-                scratch_ = QImage(count, 1, QImage::Format_RGB888);
-            scratch_.reinterpretAsFormat(QImage::Format_RGB888);
-            const qsizetype bytes = 3 * qsizetype(count);
-            std::copy_n(line + 3 * qsizetype(first), bytes, scratch_.bits());
-            scratch_.convertTo(QImage::Format_BGR888);
-            std::copy_n(scratch_.constBits(), bytes, out);
+        case RowEncoding::SwapRgb:
+            swap_.copySwapped(line + 3 * qsizetype(first), out, count);
             break;
-        }
         case RowEncoding::DropAlpha:
             dropAlpha(line, first, count, out);
             break;
@@ -168,6 +161,7 @@ private:
     const QImage& picture_;
     const RowEncoding encoding_;
     QImage scratch_;
+    RedBlueSwap swap_;
 };
 
 void putLe16(uchar*& out, quint16 value) {
