@@ -201,7 +201,7 @@ class Bench:
     def __init__(self, build, work):
         self.kurvex = os.path.join(build, "kurvex")
         self.freshopen = os.path.join(build, "bench_freshopen")
-        self.move_floor = os.path.join(build, "qt_move_floor")
+        self.pointer_floor = os.path.join(build, "qt_pointer_floor")
         self.work = work
         self.plots = os.path.join(work, "plots")
         self.starts = 0
@@ -333,6 +333,8 @@ class Bench:
                 xdo.close()
                 program.stop()
         report("first_capture_ms_large", median_or_none(firsts), 1)
+        floors = [self.first_click_floor_ms() for _ in range(ROUNDS)]
+        report("first_click_ms_qt_floor", median_or_none(floors), 1)
         report("rss_mb_after_capture_large", resident, 0)
 
     # Saving the large picture as BMP with File > Save Image As.
@@ -395,6 +397,7 @@ class Bench:
             core.append(self.core_save_ms(bmp))
         m_save, m_cat, m_synced, m_core = map(median_or_none, (saves, cats, synced_cats, core))
         report("save_bmp_large_ratio_cat", ratio(m_save, m_cat))
+        report("save_bmp_large_ratio_synced_cat", ratio(m_save, m_synced))
         report("save_bmp_large_ms", m_save, 0)
         report("cat_to_file_large_ms", m_cat, 0)
         report("cat_to_file_synced_large_ms", m_synced, 0)
@@ -416,12 +419,12 @@ class Bench:
     def move_cpu_ms(self, calibration):
         return self.cpu_per_move(self.open_picture_shown([calibration]))
 
-    def move_cpu_floor_ms(self):
-        """The same moves over a bare maximized window of the same toolkit."""
-        if not os.access(self.move_floor, os.X_OK):
+    def floor_shown(self):
+        """The bare maximized window of the same toolkit, painted and active, or None."""
+        if not os.access(self.pointer_floor, os.X_OK):
             return None
         self.starts += 1
-        program = Program(self.move_floor, os.path.join(self.work, f"home{self.starts}"))
+        program = Program(self.pointer_floor, os.path.join(self.work, f"home{self.starts}"))
         if program.wait_for("picture-painted", 0, OPEN_TIMEOUT_S) is None:
             program.stop()
             return None
@@ -429,7 +432,23 @@ class Bench:
                               "^Kurvex"):
             xdotool("windowactivate", window)
         time.sleep(0.5)
-        return self.cpu_per_move(program)
+        return program
+
+    def move_cpu_floor_ms(self):
+        """The same moves over the bare window."""
+        return self.cpu_per_move(self.floor_shown())
+
+    def first_click_floor_ms(self):
+        """A click on the bare window to its repaint."""
+        program = self.floor_shown()
+        if program is None:
+            return None
+        xdo = Xdo()
+        try:
+            return self.click_and_wait(program, xdo, next(self.click_positions(1)))
+        finally:
+            xdo.close()
+            program.stop()
 
     def cpu_per_move(self, program):
         """Process CPU per pointer move of a started program, which is stopped after."""
@@ -503,7 +522,8 @@ def main():
     measurements = [
         (bench.measure_startup, ["startup_ms"]),
         (bench.measure_open, ["open_jpeg_large_ratio_djpeg", "open_bmp_large_ratio_cat"]),
-        (bench.measure_capture, ["first_capture_ms_large", "rss_mb_after_capture_large"]),
+        (bench.measure_capture,
+         ["first_capture_ms_large", "first_click_ms_qt_floor", "rss_mb_after_capture_large"]),
         (bench.measure_save, ["save_bmp_large_ratio_cat"]),
         (bench.measure_moves, ["move_cpu_ms_small", "move_cpu_ms_large", "move_cpu_ms_qt_floor"]),
     ]

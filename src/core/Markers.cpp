@@ -11,11 +11,26 @@ namespace {
 
 // A small sans font as a desktop's 8-point default at 96 dpi, drawn without antialiasing so that
 // every pixel of a number is either the marker colour or white, also on palette pictures.
-QFont markerFont() {
+struct MarkerFont {
+    QFont font;
+    QFontMetrics metrics;
+};
+
+QFont makeMarkerFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+// Made once: matching a font costs more than drawing a marker. Markers are drawn on the thread of
+// the program's windows only. Never destroyed, as the fonts behind it end with the application.
+const MarkerFont& markerFont() {
+    static const MarkerFont* const made = [] {
+        const QFont font = makeMarkerFont();
+        return new MarkerFont{font, QFontMetrics(font)};
+    }();
+    return *made;
 }
 
 QPoint textTopLeft(QPoint click) {
@@ -84,7 +99,7 @@ MarkerValues markerValues(const QImage& picture, QRgb markerColor) {
 } // namespace
 
 PixelRect markerArea(QPoint click, int number) {
-    const QRect box = numberBox(click, QString::number(number), QFontMetrics(markerFont()));
+    const QRect box = numberBox(click, QString::number(number), markerFont().metrics);
     const QRect area =
         box.united(horizontalArm(click)).united(verticalArm(click)).united(undoPatch(click));
     return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
@@ -92,8 +107,8 @@ PixelRect markerArea(QPoint click, int number) {
 
 void drawMarker(QImage& picture, QPoint click, int number, QRgb markerColor) {
     const QString text = QString::number(number);
-    const QFont font = markerFont();
-    const QFontMetrics metrics(font);
+    const QFont& font = markerFont().font;
+    const QFontMetrics& metrics = markerFont().metrics;
     const QRect box = numberBox(click, text, metrics);
     const QRect drawn =
         box.united(horizontalArm(click)).united(verticalArm(click)).intersected(picture.rect());

@@ -50,6 +50,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The view shows no focus frame: taking or losing the focus repaints nothing, where a widget
+    // would repaint all of itself, a whole screen of a large picture on the first click.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     void fitPicture();

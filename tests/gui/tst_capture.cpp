@@ -48,6 +48,7 @@ private slots:
     void clickAfterWheelScrollTakesClickedPixel();
     void markerOnGreyPictureInChosenColour();
     void noMemoryForTheDrawableCopy();
+    void clickRepaintsOnlyTheMarker();
 
 private:
     std::unique_ptr<ProgramFixture> program;
@@ -285,4 +286,39 @@ void CaptureTest::noMemoryForTheDrawableCopy() {
 }
 
 QTEST_MAIN(CaptureTest)
+// A click into the view from another part of the window moves the focus to the view; on a large
+// picture a repaint of everything shown would delay the marker by a whole screen's drawing.
+void CaptureTest::clickRepaintsOnlyTheMarker() {
+    program->placePicture(QImage(QSize(800, 600), QImage::Format_RGB888));
+    program->calibrateAxes();
+    program->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program->window()));
+    program->dataView()->setFocus();
+    QWidget* view = program->pictureView();
+    QVERIFY(!view->hasFocus());
+    QTest::qWait(50);
+
+    struct PaintedArea : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } recorder;
+    view->installEventFilter(&recorder);
+    program->clickPicture(300, 200);
+    QTest::qWait(20);
+    QVERIFY(view->hasFocus());
+    QCOMPARE(program->session().pointCount(), 1);
+    QVERIFY(!recorder.painted.isEmpty());
+    // The marker's saved patch: 25 x 25 pixels from 10 up and left of the click.
+    QVERIFY2(QRect(290, 190, 25, 25).contains(recorder.painted.boundingRect()),
+             qPrintable(QStringLiteral("painted %1 %2 %3 %4")
+                            .arg(recorder.painted.boundingRect().x())
+                            .arg(recorder.painted.boundingRect().y())
+                            .arg(recorder.painted.boundingRect().width())
+                            .arg(recorder.painted.boundingRect().height())));
+}
+
 #include "tst_capture.moc"
