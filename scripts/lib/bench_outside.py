@@ -74,6 +74,7 @@ def run_timed_ms(command, stdout=subprocess.DEVNULL):
 def cat_to_file_ms(source, target, synced=False):
     """cat's time to copy a file; with `synced`, until the copy is on the disk, as the program's
     saves wait for theirs."""
+    os.sync()
     with open(target, "wb") as out:
         begin = time.monotonic_ns()
         result = subprocess.run(["cat", source], stdout=out)
@@ -212,9 +213,10 @@ class Bench:
     def plot(self, name):
         return os.path.join(self.plots, name)
 
-    def start(self, *arguments):
+    def start(self, *arguments, binary=None):
         self.starts += 1
-        return Program(self.kurvex, os.path.join(self.work, f"home{self.starts}"), arguments)
+        return Program(binary or self.kurvex, os.path.join(self.work, f"home{self.starts}"),
+                       arguments)
 
     def time_program(self, kind, arguments, event, timeout=OPEN_TIMEOUT_S):
         """Exec to `event` in ms for a fresh program; None, and no more tries of `kind`, when the
@@ -232,12 +234,12 @@ class Bench:
             return None
         return (stamp - program.started_us) / 1000.0
 
-    def open_picture_shown(self, arguments):
-        """A fresh program with the picture of `arguments` painted and the zoom window moved off
-        it, or None."""
-        if not self.shows_pictures:
+    def open_picture_shown(self, arguments, binary=None):
+        """A fresh program (the one of `binary`, else Kurvex) with the picture of `arguments`
+        painted and the zoom window moved off it, or None."""
+        if binary is None and not self.shows_pictures:
             return None
-        program = self.start(*arguments)
+        program = self.start(*arguments, binary=binary)
         if program.wait_for("picture-painted", 0, OPEN_TIMEOUT_S) is None:
             note(f"no 'picture-painted' after opening {arguments}; see {program.log.name}")
             program.stop()
@@ -369,6 +371,8 @@ class Bench:
             xdo.send("key ctrl+a")
             xdo.send(f"type --delay 10 {target}")
             time.sleep(0.5 + 0.012 * len(target))
+            # Each save starts with the disk done with the writes before it.
+            os.sync()
             mark = program.mark()
             sent = now_us()
             xdo.send("key Return")
@@ -406,6 +410,7 @@ class Bench:
     def core_save_ms(self, bmp):
         """The BMP writer alone: its own time of the save, in a fresh process."""
         target = os.path.join(self.work, "core-saved.bmp")
+        os.sync()
         result = subprocess.run([self.freshopen, bmp, target], capture_output=True, text=True)
         if os.path.exists(target):
             os.remove(target)
@@ -423,16 +428,7 @@ class Bench:
         """The bare maximized window of the same toolkit, painted and active, or None."""
         if not os.access(self.pointer_floor, os.X_OK):
             return None
-        self.starts += 1
-        program = Program(self.pointer_floor, os.path.join(self.work, f"home{self.starts}"))
-        if program.wait_for("picture-painted", 0, OPEN_TIMEOUT_S) is None:
-            program.stop()
-            return None
-        for window in xdotool("search", "--onlyvisible", "--pid", str(program.pid), "--name",
-                              "^Kurvex"):
-            xdotool("windowactivate", window)
-        time.sleep(0.5)
-        return program
+        return self.open_picture_shown([], self.pointer_floor)
 
     def move_cpu_floor_ms(self):
         """The same moves over the bare window."""
