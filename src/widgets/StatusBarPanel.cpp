@@ -3,7 +3,7 @@
 #include "widgets/RepaintPacer.h"
 
 #include <QPainter>
-#include <QResizeEvent>
+#include <QEvent>
 
 StatusBarPanel::StatusBarPanel(const QString& text, RepaintPacer& pacer, QWidget* parent)
     : QFrame(parent), m_text(text), m_pacer(pacer) {
