@@ -24,41 +24,34 @@ namespace {
     throw UserError(QStringLiteral("Bitmap image is not valid"));
 }
 
-// Reads stored rows [first, end) of a plain 24-bit file straight into their picture lines and
-// turns each row's blue-green-red pixels into red-green-blue. Both keep rows padded to four
-// bytes, so a stored row fills a picture line exactly. False when the file ends early or a read
-// fails.
-bool readStoredRows(int fd, const BitmapLayout& layout, uchar* bits, int first, int end) {
+// Reads stored rows [first, end) of a plain 24-bit file, each with `readRow(row, line)` straight
+// into its picture line, and turns each row's blue-green-red pixels into red-green-blue. Both keep
+// rows padded to four bytes, so a stored row fills a picture line exactly. False when a row could
+// not be read (the file ends early or a read fails).
+template <typename ReadRow>
+bool readStoredRows(const BitmapLayout& layout, uchar* bits, int first, int end, ReadRow readRow) {
     RedBlueSwap swap;
     for (int row = first; row < end; ++row) {
         const int y = layout.topDown ? row : layout.height - 1 - row;
         uchar* line = bits + qsizetype(y) * layout.rowBytes;
-        const qint64 start = layout.pixelStart + qint64(row) * layout.rowBytes;
-        for (qint64 done = 0; done < layout.rowBytes;) {
-            const ssize_t got =
-                ::pread(fd, line + done, size_t(layout.rowBytes - done), off_t(start + done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return false;
-            done += got;
-        }
+        if (!readRow(row, line))
+            return false;
         swap.copySwapped(line, line, layout.width);
     }
     return true;
 }
 
-// The same from a device without a file behind it, row after row.
-bool readStoredRows(QIODevice& device, const BitmapLayout& layout, uchar* bits) {
-    if (!device.seek(layout.pixelStart))
-        return false;
-    RedBlueSwap swap;
-    for (int row = 0; row < layout.height; ++row) {
-        const int y = layout.topDown ? row : layout.height - 1 - row;
-        uchar* line = bits + qsizetype(y) * layout.rowBytes;
-        if (device.read(reinterpret_cast<char*>(line), layout.rowBytes) != layout.rowBytes)
+// Reads stored row `row` from the file at its own offset, so that threads can read side by side.
+bool readRowAt(int fd, const BitmapLayout& layout, int row, uchar* line) {
+    const qint64 start = layout.pixelStart + qint64(row) * layout.rowBytes;
+    for (qint64 done = 0; done < layout.rowBytes;) {
+        const ssize_t got =
+            ::pread(fd, line + done, size_t(layout.rowBytes - done), off_t(start + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
             return false;
-        swap.copySwapped(line, line, layout.width);
+        done += got;
     }
     return true;
 }
@@ -71,10 +64,18 @@ QImage readPlain24Bit(QIODevice& device, const BitmapLayout& layout) {
     auto* file = qobject_cast<QFile*>(&device);
     const int fd = file ? file->handle() : -1;
     if (fd < 0) {
-        if (!readStoredRows(device, layout, bits))
+        // A device without a file behind it is read row after row.
+        const auto readNext = [&device, &layout](int, uchar* line) {
+            return device.read(reinterpret_cast<char*>(line), layout.rowBytes) == layout.rowBytes;
+        };
+        if (!device.seek(layout.pixelStart) ||
+            !readStoredRows(layout, bits, 0, layout.height, readNext))
             throwNotValid();
         return picture;
     }
+    const auto readAt = [fd, &layout](int row, uchar* line) {
+        return readRowAt(fd, layout, row, line);
+    };
     // Two threads read half the rows each: copying from the system's file cache into new pages,
     // which the kernel clears on their first touch, is most of the time of an open, and it then
     // runs on two cores.
@@ -82,13 +83,13 @@ QImage readPlain24Bit(QIODevice& device, const BitmapLayout& layout) {
     std::future<bool> secondHalf;
     try {
         secondHalf = std::async(std::launch::async, [&] {
-            return readStoredRows(fd, layout, bits, middle, layout.height);
+            return readStoredRows(layout, bits, middle, layout.height, readAt);
         });
     } catch (const std::system_error&) {
         // Without a second thread this one reads all rows.
     }
     const bool firstHalfRead =
-        readStoredRows(fd, layout, bits, 0, secondHalf.valid() ? middle : layout.height);
+        readStoredRows(layout, bits, 0, secondHalf.valid() ? middle : layout.height, readAt);
     const bool secondHalfRead = !secondHalf.valid() || secondHalf.get();
     if (!firstHalfRead || !secondHalfRead)
         throwNotValid();
