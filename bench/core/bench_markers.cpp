@@ -1,7 +1,8 @@
-// Time per click of the point markers and their undo, and per mouse move of the zoom view, on a
-// small and a very large picture. The figures must not grow with the picture.
+// Figures of the points' markers and their undo, and per mouse move of the zoom view, on a small
+// and a very large picture: repainting a view full of markers, undoing a point, the memory the
+// undo stack holds, and the zoom view's copy. None of them may grow with the picture.
 #include "core/Markers.h"
-#include "core/MarkerUndo.h"
+#include "core/Session.h"
 #include "core/ZoomGeometry.h"
 
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -16,44 +18,78 @@ constexpr int rounds = 20;
 
 // Click n of a round, spread over the whole picture.
 QPoint clickPosition(QSize size, int round, int n) {
-    const int step = round * MarkerUndo::capacity + n;
+    const int step = round * 100 + n;
     return QPoint(int(qint64(step) * 7919 % size.width()),
                   int(qint64(step) * 104729 % size.height()));
 }
 
-struct MarkerTimes {
-    double markerMicroseconds;
-    double undoMicroseconds;
+// A session with a picture of that size, calibrated so that data equals picture positions.
+void calibrate(Session& session, QSize size) {
+    QImage picture(size, QImage::Format_RGB888);
+    picture.fill(QColor(250, 245, 230));
+    session.setPicture(picture, QStringLiteral("/bench/plot.bmp"));
+    const QPointF picks[3] = {{0, 0}, {1000, 0}, {0, 800}};
+    const char* values[3][2] = {{"0", "0"}, {"1000", "0"}, {"0", "800"}};
+    for (int r = 0; r < 3; ++r) {
+        session.addReferencePoint(picks[r]);
+        session.setReferenceCell(DataXColumn, r + 1, QLatin1String(values[r][0]));
+        session.setReferenceCell(DataYColumn, r + 1, QLatin1String(values[r][1]));
+    }
+    session.solve();
+}
+
+double heapMegabytes() {
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+// One repaint of a 1600 x 1000 view showing 1000 markers, in milliseconds.
+double overlayPaintMilliseconds() {
+    const QSize view(1600, 1000);
+    QVector<TakenPoint> points;
+    for (int n = 0; n < 1000; ++n)
+        points.append({QPointF(clickPosition(view, 0, n)), 0, true, qRgb(0, 0, 0), {}, {}});
+    QImage client(view, QImage::Format_RGB32);
+    client.fill(Qt::white);
+    const auto toView = [](QPointF position) { return position; };
+    QElapsedTimer timer;
+    timer.start();
+    for (int round = 0; round < rounds; ++round) {
+        QPainter painter(&client);
+        paintPointMarkers(painter, points, toView, client.rect());
+    }
+    return double(timer.nsecsElapsed()) / rounds / 1e6;
+}
+
+struct UndoFigures {
+    double undoPointMicroseconds;
+    double stackMegabytes;
 };
 
-MarkerTimes timeMarkers(QSize size) {
-    QImage unmarked(size, QImage::Format_RGB888);
-    unmarked.fill(QColor(250, 245, 230));
-    QImage picture = unmarked;
-    MarkerUndo patches;
-    // The first marker detaches the picture from its unmarked copy: one whole copy, not timed.
-    patches.push(picture, markerArea(QPoint(5, 5), 1));
-    drawMarker(picture, QPoint(5, 5), 1, qRgb(0, 0, 0));
-    patches.pop(picture);
-
-    qint64 markerNanoseconds = 0;
-    qint64 undoNanoseconds = 0;
-    QElapsedTimer timer;
-    for (int round = 0; round < rounds; ++round) {
-        timer.start();
-        for (int n = 1; n <= MarkerUndo::capacity; ++n) {
-            const QPoint click = clickPosition(size, round, n);
-            patches.push(picture, markerArea(click, n));
-            drawMarker(picture, click, n, qRgb(0, 0, 0));
+// Undo of one point clicked by hand, and the heap the undo stack holds after 10,000 edits: points
+// clicked and extractions of ten points, in turn.
+UndoFigures undoFigures(QSize size) {
+    Session session;
+    calibrate(session, size);
+    const double heapBefore = heapMegabytes();
+    for (int n = 0; n < 10000; ++n) {
+        const QPoint at = clickPosition(size, 0, n);
+        if (n % 2 == 0) {
+            session.addPoint(at);
+        } else {
+            QVector<QPointF> positions;
+            for (int i = 0; i < 10; ++i)
+                positions.append(QPointF(at.x() + i, at.y()));
+            session.addExtraction(positions);
         }
-        markerNanoseconds += timer.nsecsElapsed();
-        timer.start();
-        while (patches.size() > 0)
-            patches.pop(picture);
-        undoNanoseconds += timer.nsecsElapsed();
     }
-    const double clicks = double(rounds) * MarkerUndo::capacity;
-    return {double(markerNanoseconds) / clicks / 1000.0, double(undoNanoseconds) / clicks / 1000.0};
+    const double stack = heapMegabytes() - heapBefore;
+    for (int n = 0; n < 200; ++n)
+        session.addPoint(clickPosition(size, 1, n));
+    QElapsedTimer timer;
+    timer.start();
+    for (int n = 0; n < 200; ++n)
+        session.undoStack().undo();
+    return {double(timer.nsecsElapsed()) / 200 / 1000.0, stack};
 }
 
 double timeZoom(QSize size) {
@@ -84,12 +120,10 @@ int main(int argc, char** argv) {
 
     const QSize small(1000, 800);
     const QSize large(12000, 9000);
-    const MarkerTimes smallMarkers = timeMarkers(small);
-    const MarkerTimes largeMarkers = timeMarkers(large);
-    std::printf("marker_us_small: %.1f\n", smallMarkers.markerMicroseconds);
-    std::printf("marker_us_large: %.1f\n", largeMarkers.markerMicroseconds);
-    std::printf("patch_undo_us_small: %.1f\n", smallMarkers.undoMicroseconds);
-    std::printf("patch_undo_us_large: %.1f\n", largeMarkers.undoMicroseconds);
+    std::printf("overlay_paint_ms_1000: %.2f\n", overlayPaintMilliseconds());
+    const UndoFigures largeUndo = undoFigures(large);
+    std::printf("undo_point_us_large: %.1f\n", largeUndo.undoPointMicroseconds);
+    std::printf("undo_stack_mb_10k: %.1f\n", largeUndo.stackMegabytes);
     std::printf("zoom_us_small: %.1f\n", timeZoom(small));
     std::printf("zoom_us_large: %.1f\n", timeZoom(large));
     return 0;

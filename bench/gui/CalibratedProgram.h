@@ -20,12 +20,11 @@ inline std::unique_ptr<MainWindow> startCalibratedProgram() {
     });
     auto window = std::make_unique<MainWindow>();
     window->show();
-    TextTable& table = window->session().referenceTable();
     const char* rows[3][4] = {
         {"100", "700", "0", "0"}, {"900", "700", "10", "0"}, {"100", "100", "0", "5"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
-            table.setCell(c, r, QString::fromLatin1(rows[r - 1][c - 1]));
+            window->session().setReferenceCell(c, r, QString::fromLatin1(rows[r - 1][c - 1]));
     window->session().solve();
     return window;
 }

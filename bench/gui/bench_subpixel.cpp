@@ -35,12 +35,11 @@ int main(int argc, char** argv) {
     KurvexApplication app(argc, argv);
     const std::unique_ptr<MainWindow> window = startCalibratedProgram();
     // Data equals picture positions.
-    TextTable& table = window->session().referenceTable();
     const char* rows[3][4] = {
         {"100", "600", "100", "600"}, {"700", "600", "700", "600"}, {"100", "100", "100", "100"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
-            table.setCell(c, r, QString::fromLatin1(rows[r - 1][c - 1]));
+            window->session().setReferenceCell(c, r, QString::fromLatin1(rows[r - 1][c - 1]));
     window->session().solve();
 
     QImage picture(kWidth, kHeight, QImage::Format_RGB888);

@@ -19,7 +19,7 @@ void report(const char* name, int columns, int otherWidths) {
         grid.setColWidth(i * step, 30 + i % 50);
     QElapsedTimer timer;
     timer.start();
-    TableView view(grid, false);
+    TableView view(grid);
     {
         TextTable::BatchUpdate batch(grid);
         grid.setCell(1, 1, QStringLiteral("x"));

@@ -24,7 +24,10 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
     setFont(windowFont);
     restoreWindowPlace(*this, QStringLiteral("calibrationDialog"), QPoint(529, 23));
 
-    m_table = new TableView(session.referenceTable(), true, this);
+    m_table = new TableView(session.referenceTable(), this);
+    m_table->setCellEditor([this](int col, int row, const QString& text) {
+        runGuarded([&] { m_session.setReferenceCell(col, row, text); });
+    });
     m_table->setObjectName(QStringLiteral("referenceTable"));
     m_table->setFixedSize(353, 105);
     QFont tableFont(QStringLiteral("Tahoma"));
@@ -82,13 +85,19 @@ void CalibrationDialog::keyPressEvent(QKeyEvent* event) {
 void CalibrationDialog::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     saveWindowPlace(*this, QStringLiteral("calibrationDialog"));
+    if (!event->spontaneous()) {
+        m_session.endReferenceEdit();
+        m_session.leaveInputMode(Session::InputMode::ReferencePick);
+    }
 }
 
 void CalibrationDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Only a change from hidden to visible remembers the table, not a window system re-show.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         m_session.beginReferenceEdit();
+        m_session.enterInputMode(Session::InputMode::ReferencePick);
+    }
 }
 
 void CalibrationDialog::editDataOf(int row) {

@@ -286,3 +286,13 @@ void ExtractionDialog::closeEvent(QCloseEvent* event) {
     start();
     QDialog::closeEvent(event);
 }
+
+void ExtractionDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_session.enterInputMode(Session::InputMode::Extraction);
+}
+
+void ExtractionDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    m_session.leaveInputMode(Session::InputMode::Extraction);
+}

@@ -39,6 +39,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // While shown, clicks on the picture set up the extraction.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The outcome of one run in the worker thread.

@@ -17,6 +17,7 @@
 #include "widgets/TableView.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -85,7 +86,7 @@ void MainWindow::createCentralArea() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_dataView = new TableView(m_session->dataTable(), false, central);
+    m_dataView = new TableView(m_session->dataTable(), central);
     m_dataView->setObjectName(QStringLiteral("dataTable"));
     QFont tableFont(QStringLiteral("Tahoma"));
     tableFont.setPixelSize(11);
@@ -174,8 +175,12 @@ void MainWindow::connectSession() {
             });
     connect(m_extractionDialog, &ExtractionDialog::previewChanged, m_pictureView,
             &PictureView::setExtractionPreview);
-    connect(m_session.get(), &Session::pointsChanged, this,
-            [this] { action("edit_undo_extraction")->setEnabled(m_session->canUndoExtraction()); });
+    // An undo or redo of a plot type change checks the plot type it brings back.
+    connect(m_session.get(), &Session::plotTypeChanged, this, [this] {
+        for (QAction* choice : m_plotTypes->actions())
+            if (choice->data().toInt() == int(m_session->plotType()))
+                choice->setChecked(true);
+    });
 }
 
 void MainWindow::followPointerAfterScroll() {
@@ -206,10 +211,6 @@ void MainWindow::setStatusText(StatusPanel panel, const QString& text) {
 void MainWindow::finishOpen() {
     const QString& name = m_session->pictureFileName();
     setStatusText(FileNamePanel, name == Session::kPastedPictureName ? Session::kUntitled : name);
-    // The pasted picture is kept only while it is the one shown.
-    if (name != Session::kPastedPictureName)
-        m_pastedPicture = QImage();
-    m_zoomWindow->refresh();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

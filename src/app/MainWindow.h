@@ -79,7 +79,6 @@ public slots:
     void pastePicture();
     void deleteCells();
     void clearPoints();
-    void undoExtraction();
 
     // Tools and Options menus.
     void showCalibration();
@@ -176,8 +175,6 @@ private:
     QString m_helpFile;
     QColor m_lastColor = Qt::black;
     QColor m_gridColor = QColor(0, 170, 0);
-    // The pasted picture without markers, kept until it is saved for a calibration.
-    QImage m_pastedPicture;
 
     // The dialogs of the file commands, each remembering the file chosen last.
     FileCommandDialog m_openDialog{FileCommandDialog::Mode::Open, openFilter()};

@@ -186,10 +186,13 @@ void MainWindow::createActions() {
     a = newAction(this, "tools_extract_curve", tr("&Extract Curve..."),
                   [this] { showExtraction(); });
     setHint(a, tr("Extract Curve|Finds a curve of one colour and adds its points to the table."));
-    a = newAction(this, "edit_undo_extraction", tr("&Undo Extraction"),
-                  [this] { undoExtraction(); });
-    setHint(a, tr("Takes back the points of the last extraction."));
-    a->setEnabled(false);
+    // The stack names what Undo and Redo would do and enables them as it can.
+    a = m_session->undoStack().createUndoAction(this, tr("&Undo"));
+    a->setObjectName(QStringLiteral("edit_undo"));
+    a->setShortcut(QKeySequence::Undo);
+    a = m_session->undoStack().createRedoAction(this, tr("&Redo"));
+    a->setObjectName(QStringLiteral("edit_redo"));
+    a->setShortcut(QKeySequence::Redo);
 }
 
 void MainWindow::createMenus() {
@@ -226,13 +229,15 @@ void MainWindow::createMenus() {
 
     QMenu* edit = bar->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
+    edit->addAction(action("edit_undo"));
+    edit->addAction(action("edit_redo"));
+    edit->addSeparator();
     edit->addAction(action("edit_copy"));
     edit->addAction(action("edit_cut"));
     edit->addAction(action("edit_paste"));
     edit->addSeparator();
     edit->addAction(action("edit_delete"));
     edit->addAction(action("edit_clear_points"));
-    edit->addAction(action("edit_undo_extraction"));
     edit->addSeparator();
     edit->addAction(action("edit_paste_picture"));
 

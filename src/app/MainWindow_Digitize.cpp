@@ -38,24 +38,31 @@ void MainWindow::choosePlotType(QAction* choice) {
 }
 
 void MainWindow::onPicturePressed(Qt::MouseButton button, QPointF position) {
-    // While an extraction is set up, the left button picks the curve or drags a search box.
-    if (m_extractionDialog->isVisible() && button == Qt::LeftButton) {
-        m_extractionDialog->pressPicture(position);
-    } else if (m_calibrationDialog->isVisible()) {
+    switch (m_session->inputMode()) {
+    case Session::InputMode::ReferencePick:
         if (button == Qt::LeftButton)
             m_calibrationDialog->editDataOf(m_session->addReferencePoint(position));
         else if (button == Qt::RightButton)
             m_session->takeBackReferencePoint();
-    } else if (button == Qt::LeftButton) {
-        capturePoint(position);
-    } else if (button == Qt::RightButton && m_session->pointCount() > 0) {
-        m_session->takeBackPoint();
-        m_zoomWindow->refresh();
+        return;
+    case Session::InputMode::Extraction:
+        // The left button picks the curve or drags a search box; the right one takes back.
+        if (button == Qt::LeftButton) {
+            m_extractionDialog->pressPicture(position);
+            return;
+        }
+        break;
+    case Session::InputMode::Digitize:
+        break;
     }
+    if (button == Qt::LeftButton)
+        capturePoint(position);
+    else if (button == Qt::RightButton)
+        m_session->takeBackPoint();
 }
 
 void MainWindow::onPictureReleased(Qt::MouseButton button, QPointF position) {
-    if (m_extractionDialog->isVisible() && button == Qt::LeftButton)
+    if (m_session->inputMode() == Session::InputMode::Extraction && button == Qt::LeftButton)
         m_extractionDialog->releasePicture(position);
 }
 

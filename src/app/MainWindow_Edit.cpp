@@ -1,8 +1,6 @@
-// The Edit menu: the data table's cell commands, clearing the points and taking back an
-// extraction. The cell commands
-// change only the table's cells, never the points taken.
+// The Edit menu: the data table's cell commands and clearing the points, each an undoable command
+// of the session. The cell commands change only the table's cells, never the points taken.
 #include "app/MainWindow.h"
-#include "app/ZoomWindow.h"
 #include "core/Session.h"
 #include "io/export/ClipboardText.h"
 #include "widgets/TableView.h"
@@ -12,7 +10,7 @@
 #include <QGuiApplication>
 
 void MainWindow::deleteCells() {
-    m_session->dataTable().clearRect(m_dataView->selectedCells());
+    m_session->deleteCells(m_dataView->selectedCells(), tr("Delete"));
 }
 
 void MainWindow::copyCells() {
@@ -23,7 +21,7 @@ void MainWindow::copyCells() {
 
 void MainWindow::cutCells() {
     copyCells();
-    deleteCells();
+    m_session->deleteCells(m_dataView->selectedCells(), tr("Cut"));
 }
 
 void MainWindow::pasteCells() {
@@ -33,14 +31,9 @@ void MainWindow::pasteCells() {
     const QRect selection = m_dataView->selectedCells();
     const QPoint start = selection.isEmpty() ? QPoint(1, 1) : selection.topLeft();
     WaitCursor wait;
-    pasteClipboardText(m_session->dataTable(), start.x(), start.y(), text);
+    m_session->pasteCells(start.x(), start.y(), text);
 }
 
 void MainWindow::clearPoints() {
     m_session->clearPoints();
-    m_zoomWindow->refresh();
-}
-
-void MainWindow::undoExtraction() {
-    m_session->undoExtraction();
 }

@@ -105,8 +105,7 @@ void MainWindow::savePictureAs() {
 }
 
 void MainWindow::savePictureAs(const QString& chosenPath, int type) {
-    const QImage& shown = m_session->picture();
-    if (shown.isNull()) {
+    if (m_session->picture().isNull()) {
         UserMessages::warning(tr("No image is currently open to save."), tr("Error"));
         return;
     }
@@ -117,6 +116,8 @@ void MainWindow::savePictureAs(const QString& chosenPath, int type) {
                 : type == 3 ? QStringLiteral(".png")
                             : QStringLiteral(".bmp");
     WaitCursor wait;
+    // The markers shown over the picture are burnt into the file.
+    const QImage shown = m_session->markedPicture();
     if (type == 1)
         writeBitmapPicture(shown, path);
     else if (type == 2)

@@ -91,7 +91,6 @@ void MainWindow::pastePicture() {
     }
     if (picture.isNull())
         throw UserError(QStringLiteral("Out of memory"));
-    m_pastedPicture = picture;
     showNewPicture(picture, Session::kPastedPictureName);
 }
 
@@ -109,7 +108,7 @@ bool MainWindow::savePastedPictureFor(const QString& calibrationPath) {
         return false;
     {
         WaitCursor wait;
-        writePngPicture(m_pastedPicture, picturePath);
+        writePngPicture(m_session->picture(), picturePath);
     }
     m_session->setPictureFileName(picturePath);
     finishOpen();

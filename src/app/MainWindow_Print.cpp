@@ -40,5 +40,5 @@ void MainWindow::showPrintSetup() {
 void MainWindow::printPicture() {
     if (!m_session->hasOpenedPicture())
         return;
-    printPictureWithDialog(this, printer(), m_session->picture());
+    printPictureWithDialog(this, printer(), m_session->markedPicture());
 }

@@ -1,5 +1,6 @@
 #include "app/ZoomWindow.h"
 
+#include "core/Markers.h"
 #include "core/Session.h"
 #include "widgets/Icons.h"
 #include "widgets/RepaintPacer.h"
@@ -22,6 +23,12 @@ ZoomWindow::ZoomWindow(const Session& session, RepaintPacer& pacer, QWidget* par
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(193, 167);
     restoreWindowPlace(*this, QStringLiteral("zoomWindow"), QPoint(208, 295));
+    // A new picture is taken again; the markers of the points are drawn over the copy.
+    connect(&session, &Session::pictureReplaced, this, &ZoomWindow::refresh);
+    connect(&session, &Session::pointsChanged, this, [this] {
+        if (m_drawn)
+            m_pacer.requestRepaint(this);
+    });
 }
 
 void ZoomWindow::setMagnification(double magnification) {
@@ -73,6 +80,20 @@ void ZoomWindow::paintEvent(QPaintEvent*) {
     }
     paintZoom(painter, m_patch, m_geometry.sourceRect, m_geometry.destRect, background, m_pen,
               size());
+    const PixelRect& source = m_geometry.sourceRect;
+    const PixelRect& dest = m_geometry.destRect;
+    if (source.width() <= 0 || source.height() <= 0)
+        return;
+    // Whole picture positions stand at pixel centres, as in the picture view.
+    const double scaleX = double(dest.width()) / source.width();
+    const double scaleY = double(dest.height()) / source.height();
+    paintPointMarkers(
+        painter, m_session.points(),
+        [&](QPointF position) {
+            return QPointF(dest.left + (position.x() + 0.5 - source.left) * scaleX - 0.5,
+                           dest.top + (position.y() + 0.5 - source.top) * scaleY - 0.5);
+        },
+        rect());
 }
 
 void ZoomWindow::hideEvent(QHideEvent* event) {

@@ -1,5 +1,7 @@
 #include "core/Markers.h"
 
+#include "core/UserError.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -53,10 +55,6 @@ QRect verticalArm(QPoint click) {
     return QRect(click.x(), click.y() - 5, 1, 10);
 }
 
-QRect undoPatch(QPoint click) {
-    return QRect(click.x() - 10, click.y() - 10, 25, 25);
-}
-
 bool hasPalette(QImage::Format format) {
     return format == QImage::Format_Indexed8 || format == QImage::Format_Mono ||
            format == QImage::Format_MonoLSB;
@@ -96,22 +94,46 @@ MarkerValues markerValues(const QImage& picture, QRgb markerColor) {
     return {qRgb(qRed(markerColor), qGreen(markerColor), qBlue(markerColor)), qRgb(255, 255, 255)};
 }
 
+// Whether the palette has an entry close enough to the colour to draw it in the palette's own
+// form; otherwise markers of that colour are drawn on an RGB copy.
+bool paletteHasColourNear(const QImage& picture, QRgb wanted) {
+    constexpr int kNearEnough = 48 * 48;
+    for (const QRgb entry : picture.colorTable()) {
+        const int dr = qRed(entry) - qRed(wanted);
+        const int dg = qGreen(entry) - qGreen(wanted);
+        const int db = qBlue(entry) - qBlue(wanted);
+        if (dr * dr + dg * dg + db * db <= kNearEnough)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-PixelRect markerArea(QPoint click, int number) {
+QRect markerArea(QPoint click, int number) {
     const QRect box = numberBox(click, QString::number(number), markerFont().metrics);
-    const QRect area =
-        box.united(horizontalArm(click)).united(verticalArm(click)).united(undoPatch(click));
-    return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+    return box.united(horizontalArm(click)).united(verticalArm(click));
+}
+
+void paintMarker(QPainter& painter, QPoint click, int number, const QColor& ink) {
+    const QString text = QString::number(number);
+    const QFontMetrics& metrics = markerFont().metrics;
+    const QRect box = numberBox(click, text, metrics);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(box, Qt::white);
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(markerFont().font);
+    painter.setPen(ink);
+    painter.drawText(textTopLeft(click) + QPoint(0, metrics.ascent()), text);
+    painter.restore();
+    painter.fillRect(horizontalArm(click), ink);
+    painter.fillRect(verticalArm(click), ink);
 }
 
 void drawMarker(QImage& picture, QPoint click, int number, QRgb markerColor) {
-    const QString text = QString::number(number);
-    const QFont& font = markerFont().font;
-    const QFontMetrics& metrics = markerFont().metrics;
-    const QRect box = numberBox(click, text, metrics);
-    const QRect drawn =
-        box.united(horizontalArm(click)).united(verticalArm(click)).intersected(picture.rect());
+    const QRect drawn = markerArea(click, number).intersected(picture.rect());
     if (drawn.isEmpty())
         return;
 
@@ -123,15 +145,7 @@ void drawMarker(QImage& picture, QPoint click, int number, QRgb markerColor) {
     {
         QPainter painter(&mask);
         painter.translate(-drawn.topLeft());
-        painter.fillRect(box, Qt::white);
-        painter.setClipRect(box);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(textTopLeft(click) + QPoint(0, metrics.ascent()), text);
-        painter.setClipping(false);
-        painter.fillRect(horizontalArm(click), Qt::black);
-        painter.fillRect(verticalArm(click), Qt::black);
+        paintMarker(painter, click, number, Qt::black);
     }
 
     const MarkerValues values = markerValues(picture, markerColor);
@@ -144,4 +158,38 @@ void drawMarker(QImage& picture, QPoint click, int number, QRgb markerColor) {
             picture.setPixel(drawn.left() + x, drawn.top() + y, ink ? values.ink : values.paper);
         }
     }
+}
+
+QRect pointMarkerArea(const TakenPoint& point, int index,
+                      const std::function<QPointF(QPointF)>& toView) {
+    return markerArea(toView(point.position).toPoint(), index + 1);
+}
+
+void paintPointMarkers(QPainter& painter, const QVector<TakenPoint>& points,
+                       const std::function<QPointF(QPointF)>& toView, const QRect& exposed) {
+    for (int i = 0; i < points.size(); ++i) {
+        const TakenPoint& point = points[i];
+        if (!point.marked)
+            continue;
+        const QPoint click = toView(point.position).toPoint();
+        if (markerArea(click, i + 1).intersects(exposed))
+            paintMarker(painter, click, i + 1, QColor::fromRgb(point.markerColor));
+    }
+}
+
+QImage markedPicture(const QImage& picture, const QVector<TakenPoint>& points) {
+    QImage marked = picture;
+    for (int i = 0; i < points.size(); ++i) {
+        const TakenPoint& point = points[i];
+        if (!point.marked)
+            continue;
+        if (hasPalette(marked.format()) && !paletteHasColourNear(marked, point.markerColor))
+            marked = marked.convertToFormat(QImage::Format_RGB888);
+        else if (!marked.isDetached())
+            marked = marked.copy();
+        if (marked.isNull())
+            throw UserError(QStringLiteral("Out of memory"));
+        drawMarker(marked, point.position.toPoint(), i + 1, point.markerColor);
+    }
+    return marked;
 }

@@ -1,6 +1,7 @@
 #include "core/Session.h"
 
 #include "core/DataTable.h"
+#include "core/DoneCommand.h"
 #include "core/Markers.h"
 #include "core/MissingPicture.h"
 #include "core/NumberFormat.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 const QString Session::kUntitled = QStringLiteral("Untitled");
@@ -59,6 +61,10 @@ QString resolvePictureFile(const QString& picturePath, const QString& calibratio
         path = QFileInfo(path).absoluteFilePath();
     return path;
 }
+// The rows the data table starts with, header included; taking an extraction back shrinks the
+// table no further.
+constexpr int kInitialDataRows = 101;
+
 // Whether a row holds no text outside its fixed column.
 bool rowIsEmpty(const TextTable& table, int row) {
     for (int col = table.fixedCols(); col < table.colCount(); ++col) {
@@ -67,14 +73,23 @@ bool rowIsEmpty(const TextTable& table, int row) {
     }
     return true;
 }
+
+// Whether two calibrations map pixels alike.
+bool sameCalibration(const std::optional<Calibration>& a, const std::optional<Calibration>& b) {
+    if (a.has_value() != b.has_value())
+        return false;
+    if (!a)
+        return true;
+    const double left[] = {a->coefA, a->coefB, a->coefC, a->coefD, a->coefE, a->coefF};
+    const double right[] = {b->coefA, b->coefB, b->coefC, b->coefD, b->coefE, b->coefF};
+    return std::memcmp(left, right, sizeof left) == 0;
+}
 } // namespace
 
 Session::Session(QObject* parent)
     : QObject(parent), m_pictureFileName(kUntitled),
-      m_referenceTable(kReferenceTableCols, kReferenceTableRows),
-      m_referenceSnapshot(kReferenceTableCols, kReferenceTableRows), m_dataTable(3, 101) {
+      m_referenceTable(kReferenceTableCols, kReferenceTableRows), m_dataTable(3, 101) {
     initReferenceTable(m_referenceTable);
-    initReferenceTable(m_referenceSnapshot);
     initDataTable(m_dataTable);
 }
 
@@ -97,9 +112,44 @@ DataPoint Session::dataAt(QPointF position) const {
     return pixelToData(*m_calibration, m_plotType, position.x(), position.y());
 }
 
+QImage Session::markedPicture() const {
+    return ::markedPicture(m_picture, m_points);
+}
+
+QVector<QPointF> Session::pointPositions() const {
+    QVector<QPointF> positions;
+    positions.reserve(m_points.size());
+    for (const TakenPoint& point : m_points)
+        positions.append(point.position);
+    return positions;
+}
+
+QVector<QPointF> Session::extractedPositions() const {
+    QVector<QPointF> positions;
+    for (const TakenPoint& point : m_points)
+        if (point.extraction != 0)
+            positions.append(point.position);
+    return positions;
+}
+
+Session::InputMode Session::inputMode() const {
+    return m_inputModes.isEmpty() ? InputMode::Digitize : m_inputModes.constLast();
+}
+
+void Session::enterInputMode(InputMode mode) {
+    m_inputModes.removeAll(mode);
+    m_inputModes.append(mode);
+    emit inputModeChanged();
+}
+
+void Session::leaveInputMode(InputMode mode) {
+    if (m_inputModes.removeAll(mode) > 0)
+        emit inputModeChanged();
+}
+
 void Session::installPicture(const QImage& picture, const QString& fileName) {
-    m_markerUndo.clear();
-    m_paletteOriginal = QImage();
+    closeReferenceMacro();
+    m_undoStack.clear();
     m_picture = picture;
     m_pictureFileName = fileName;
     clearPointState();
@@ -109,9 +159,7 @@ void Session::installPicture(const QImage& picture, const QString& fileName) {
 
 void Session::clearPointState() {
     m_dataTable.clearNormalCells();
-    m_pointCount = 0;
-    m_pointPositions.clear();
-    m_extractions.clear();
+    m_points.clear();
 }
 
 void Session::setPicture(const QImage& picture, const QString& fileName) {
@@ -183,125 +231,190 @@ void Session::dropCalibration() {
 }
 
 void Session::discardCalibration() {
+    closeReferenceMacro();
+    m_undoStack.clear();
     m_referenceTable.clearNormalCells();
     m_referencePointCount = 0;
     emit referencePointsChanged();
     dropCalibration();
 }
 
+Session::ReferenceState Session::referenceState() const {
+    return {captureRows(m_referenceTable, 0, m_referenceTable.rowCount()), m_referencePointCount,
+            m_plotType, m_calibration, m_solved};
+}
+
+void Session::restoreReferenceState(const ReferenceState& state) {
+    const bool plotTypeChanged = state.plotType != m_plotType;
+    const bool calibrationChanged = !sameCalibration(state.calibration, m_calibration);
+    restoreRows(m_referenceTable, state.table);
+    m_referencePointCount = state.pointCount;
+    m_plotType = state.plotType;
+    m_calibration = state.calibration;
+    m_solved = state.solved;
+    emit referencePointsChanged();
+    if (plotTypeChanged)
+        emit this->plotTypeChanged();
+    if (calibrationChanged)
+        emit this->calibrationChanged();
+}
+
+void Session::editReference(const QString& text, const std::function<void()>& change,
+                            bool dialogEdit) {
+    const ReferenceState before = referenceState();
+    change();
+    const ReferenceState after = referenceState();
+    if (after.table == before.table && after.pointCount == before.pointCount &&
+        after.plotType == before.plotType && sameCalibration(after.calibration, before.calibration))
+        return;
+    if (!dialogEdit)
+        closeReferenceMacro();
+    else if (m_referenceEditOpen && !m_referenceMacroOpen) {
+        m_undoStack.beginMacro(tr("Edit Reference Points"));
+        m_referenceMacroOpen = true;
+    }
+    m_undoStack.push(new DoneCommand(
+        text, [this, before] { restoreReferenceState(before); },
+        [this, after] { restoreReferenceState(after); }));
+}
+
+void Session::closeReferenceMacro() {
+    if (m_referenceMacroOpen) {
+        m_referenceMacroOpen = false;
+        m_undoStack.endMacro();
+    }
+}
+
+void Session::editData(const QString& text, int firstRow, int endRow, int keptPoints,
+                       const std::function<void()>& change) {
+    closeReferenceMacro();
+    TableRows before = captureRows(m_dataTable, firstRow, endRow);
+    QVector<TakenPoint> pointsBefore = m_points.mid(keptPoints);
+    change();
+    TableRows after = captureRows(m_dataTable, firstRow, endRow);
+    QVector<TakenPoint> pointsAfter = m_points.mid(keptPoints);
+    if (after == before && pointsAfter == pointsBefore)
+        return;
+    struct Edit {
+        TableRows before, after;
+        QVector<TakenPoint> pointsBefore, pointsAfter;
+    };
+    // Shared by the two functions: the command keeps one copy of what it needs.
+    auto edit = std::make_shared<Edit>(
+        Edit{std::move(before), std::move(after), std::move(pointsBefore), std::move(pointsAfter)});
+    m_undoStack.push(new DoneCommand(
+        text,
+        [this, edit, keptPoints] { restoreData(edit->before, keptPoints, edit->pointsBefore); },
+        [this, edit, keptPoints] { restoreData(edit->after, keptPoints, edit->pointsAfter); }));
+}
+
+void Session::restoreData(const TableRows& rows, int keptPoints, const QVector<TakenPoint>& tail) {
+    restoreRows(m_dataTable, rows);
+    m_points.resize(keptPoints);
+    m_points += tail;
+    emit pointsChanged();
+}
+
 bool Session::setPlotType(PlotType type) {
     const bool wasCalibrated = isCalibrated();
-    m_plotType = type;
-    if (wasCalibrated)
-        dropCalibration();
+    // A plot type is chosen in the menu, not in the calibration dialog: its own undo step.
+    editReference(
+        tr("Change Plot Type"),
+        [&] {
+            const bool changed = m_plotType != type;
+            m_plotType = type;
+            if (changed)
+                emit plotTypeChanged();
+            if (wasCalibrated)
+                dropCalibration();
+        },
+        false);
     return wasCalibrated;
 }
 
 int Session::addReferencePoint(QPointF position) {
     if (m_referencePointCount >= 3)
         return 0;
-    const int row = ++m_referencePointCount;
-    m_referenceTable.setCell(PixelXColumn, row, formatPixelPosition(position.x()));
-    m_referenceTable.setCell(PixelYColumn, row, formatPixelPosition(position.y()));
-    emit referencePointsChanged();
+    const int row = m_referencePointCount + 1;
+    editReference(tr("Pick Reference Point %1").arg(row), [&] {
+        m_referencePointCount = row;
+        m_referenceTable.setCell(PixelXColumn, row, formatPixelPosition(position.x()));
+        m_referenceTable.setCell(PixelYColumn, row, formatPixelPosition(position.y()));
+        emit referencePointsChanged();
+    });
     return row;
 }
 
 void Session::takeBackReferencePoint() {
     if (m_referencePointCount <= 0)
         return;
-    const int row = m_referencePointCount--;
-    m_referenceTable.setCell(PixelXColumn, row, QString());
-    m_referenceTable.setCell(PixelYColumn, row, QString());
-    emit referencePointsChanged();
+    const int row = m_referencePointCount;
+    editReference(tr("Take Back Reference Point %1").arg(row), [&] {
+        m_referencePointCount = row - 1;
+        m_referenceTable.setCell(PixelXColumn, row, QString());
+        m_referenceTable.setCell(PixelYColumn, row, QString());
+        emit referencePointsChanged();
+    });
+}
+
+void Session::setReferenceCell(int col, int row, const QString& text) {
+    if (col < m_referenceTable.fixedCols() || row < m_referenceTable.fixedRows() ||
+        col >= m_referenceTable.colCount() || row >= m_referenceTable.rowCount())
+        return;
+    editReference(tr("Type Reference Value"), [&] {
+        m_referenceTable.setCell(col, row, text);
+        emit referencePointsChanged();
+    });
 }
 
 void Session::beginReferenceEdit() {
-    m_referenceSnapshot.assign(m_referenceTable);
-    m_referenceSnapshotCount = m_referencePointCount;
+    closeReferenceMacro();
+    m_referenceEditOpen = true;
+    m_referenceAtOpen = captureRows(m_referenceTable, 0, m_referenceTable.rowCount());
+    m_referenceCountAtOpen = m_referencePointCount;
+}
+
+void Session::endReferenceEdit() {
+    closeReferenceMacro();
+    m_referenceEditOpen = false;
 }
 
 void Session::cancelReferenceEdit() {
-    m_referenceTable.assign(m_referenceSnapshot);
-    m_referencePointCount = m_referenceSnapshotCount;
-    emit referencePointsChanged();
+    const TableRows atOpen = m_referenceAtOpen;
+    const int countAtOpen = m_referenceCountAtOpen;
+    editReference(tr("Cancel Reference Edits"), [&] {
+        restoreRows(m_referenceTable, atOpen);
+        m_referencePointCount = countAtOpen;
+        emit referencePointsChanged();
+    });
+    endReferenceEdit();
 }
 
 void Session::resetReferencePoints() {
-    m_referencePointCount = 0;
-    m_referenceTable.clearNormalCells();
-    emit referencePointsChanged();
-    dropCalibration();
+    editReference(tr("Reset Reference Points"), [&] {
+        m_referencePointCount = 0;
+        m_referenceTable.clearNormalCells();
+        emit referencePointsChanged();
+        dropCalibration();
+    });
 }
 
 SolveOutcome Session::solve() {
     Calibration solved = m_calibration.value_or(Calibration());
     const SolveOutcome outcome = solveTable(solved, m_referenceTable, m_plotType);
     if (outcome.solved) {
-        installCalibration(solved, outcome);
-        emit calibrationChanged();
+        editReference(tr("Calibrate"), [&] {
+            installCalibration(solved, outcome);
+            emit calibrationChanged();
+        });
     }
     return outcome;
 }
 
-QImage& Session::drawingPicture() {
-    if (m_picture.isNull()) {
-        QImage blank(kBlankWidth, kBlankHeight, QImage::Format_RGB888);
-        if (blank.isNull())
-            throw UserError(QStringLiteral("Out of memory"));
-        blank.fill(Qt::white);
-        m_picture = blank;
-        emit pictureReplaced();
-    } else if (!m_picture.isDetached()) {
-        // Drawing on a picture whose pixels are shared copies it first; a copy that cannot be
-        // made must not leave an empty picture behind.
-        QImage own = m_picture.copy();
-        if (own.isNull())
-            throw UserError(QStringLiteral("Out of memory"));
-        m_picture = own;
-    }
-    return m_picture;
-}
-
-void Session::takeBackMarker(QRect& changed) {
-    const PixelRect area = m_markerUndo.pop(drawingPicture());
-    changed |= QRect(area.left, area.top, area.width(), area.height());
-    // Every marker drawn in colour is gone: the palette form has exactly these pixels.
-    if (!m_paletteOriginal.isNull() && m_markerUndo.size() == m_markersBeforeConversion) {
-        m_picture = m_paletteOriginal;
-        m_paletteOriginal = QImage();
-        changed = m_picture.rect();
-    }
-}
-
-void Session::convertForMarkerColour() {
-    if (m_picture.colorCount() == 0)
-        return;
-    const QRgb wanted = m_markerColor.rgb();
-    int nearest = std::numeric_limits<int>::max();
-    for (const QRgb entry : m_picture.colorTable()) {
-        const int dr = qRed(entry) - qRed(wanted);
-        const int dg = qGreen(entry) - qGreen(wanted);
-        const int db = qBlue(entry) - qBlue(wanted);
-        nearest = std::min(nearest, dr * dr + dg * dg + db * db);
-    }
-    constexpr int kNearEnough = 48 * 48;
-    if (nearest <= kNearEnough)
-        return;
-    QImage colour = m_picture.convertToFormat(QImage::Format_RGB888);
-    if (colour.isNull())
-        throw UserError(QStringLiteral("Out of memory"));
-    m_paletteOriginal = m_picture;
-    m_markersBeforeConversion = m_markerUndo.size();
-    m_picture = colour;
-}
-
 Session::CaptureResult Session::addPoint(QPointF position) {
-    // Rows a paste added take points too, and the markers stay within the saved patches, which
-    // the push below refuses beyond. Rows an extraction used up do not count against points
-    // clicked by hand: the table grows a row for each.
-    const bool rowsUsedUp = m_pointCount >= m_dataTable.rowCount() - 1;
-    if (rowsUsedUp && (m_extractions.isEmpty() || m_markerUndo.size() >= MarkerUndo::capacity))
+    // Past the table's rows, a point taken by hand grows it by a row, as a paste would.
+    const int n = pointCount() + 1;
+    if (n >= pasteRowLimit)
         return CaptureResult::TableFull;
     if (!m_calibration)
         return CaptureResult::NotCalibrated;
@@ -309,60 +422,87 @@ Session::CaptureResult Session::addPoint(QPointF position) {
     if (!data.hasValue)
         return CaptureResult::NoValue;
 
-    if (m_markersOn)
-        convertForMarkerColour();
-    QImage& picture = drawingPicture();
-    const QPoint pixel = position.toPoint();
-    const int n = m_pointCount + 1;
-    // The saved patch covers everything the marker draws, its number included.
-    const PixelRect area = markerArea(pixel, n);
-    if (!m_markerUndo.push(picture, area))
-        return CaptureResult::TableFull;
-
-    if (rowsUsedUp)
-        growDataTable(n + 1);
-    m_pointCount = n;
-    m_pointPositions.append(position);
-    const QChar separator = userDecimalSeparator();
-    m_dataTable.setCell(1, n, formatGeneral(data.dataX, 6, separator));
-    m_dataTable.setCell(2, n, formatGeneral(data.dataY, 6, separator));
-    if (m_markersOn) {
-        drawMarker(picture, pixel, n, m_markerColor.rgb());
-        emit pictureChanged(QRect(area.left, area.top, area.width(), area.height()));
+    if (m_picture.isNull()) {
+        QImage blank(kBlankWidth, kBlankHeight, QImage::Format_RGB888);
+        if (blank.isNull())
+            throw UserError(QStringLiteral("Out of memory"));
+        blank.fill(Qt::white);
+        m_picture = blank;
+        emit pictureReplaced();
     }
-    emit pointsChanged();
+    editData(tr("Add Point %1").arg(n), n, n + 1, n - 1, [&] {
+        if (n >= m_dataTable.rowCount())
+            growDataTable(n + 1);
+        const QChar separator = userDecimalSeparator();
+        m_dataTable.setCell(1, n, formatGeneral(data.dataX, 6, separator));
+        m_dataTable.setCell(2, n, formatGeneral(data.dataY, 6, separator));
+        m_points.append({position, 0, m_markersOn, m_markerColor.rgb(), {}, {}});
+        emit pointsChanged();
+    });
     return CaptureResult::Added;
 }
 
+int Session::lastExtractionSize() const {
+    if (m_points.isEmpty() || m_points.constLast().extraction == 0)
+        return 0;
+    const int extraction = m_points.constLast().extraction;
+    int count = 0;
+    for (auto it = m_points.crbegin(); it != m_points.crend() && it->extraction == extraction; ++it)
+        ++count;
+    return count;
+}
+
 void Session::takeBackPoint() {
-    if (canUndoExtraction()) {
-        undoExtraction();
+    const int n = pointCount();
+    if (n <= 0)
+        return;
+    const int extracted = lastExtractionSize();
+    if (extracted > 0) {
+        // An extraction goes as a whole: its rows get back the texts they held before, and the
+        // rows it added that are still empty go.
+        const int firstRow = n - extracted + 1;
+        editData(tr("Take Back Extraction"), firstRow, m_dataTable.rowCount(), firstRow - 1, [&] {
+            TextTable::BatchUpdate batch(m_dataTable);
+            for (int row = firstRow; row <= n; ++row) {
+                const TakenPoint& point = m_points[row - 1];
+                m_dataTable.setCell(1, row, point.replacedX);
+                m_dataTable.setCell(2, row, point.replacedY);
+            }
+            int rows = m_dataTable.rowCount();
+            while (rows > kInitialDataRows && rows > firstRow && rowIsEmpty(m_dataTable, rows - 1))
+                --rows;
+            m_dataTable.resize(m_dataTable.colCount(), rows);
+            m_points.resize(firstRow - 1);
+            emit pointsChanged();
+        });
         return;
     }
-    if (m_pointCount <= 0)
-        return;
-    const int n = m_pointCount;
-    m_dataTable.setCell(1, n, QString());
-    m_dataTable.setCell(2, n, QString());
-    QRect changed;
-    takeBackMarker(changed);
-    m_pointCount = n - 1;
-    m_pointPositions.removeLast();
-    emit pictureChanged(changed);
-    emit pointsChanged();
+    editData(tr("Take Back Point %1").arg(n), n, n + 1, n - 1, [&] {
+        m_dataTable.setCell(1, n, QString());
+        m_dataTable.setCell(2, n, QString());
+        m_points.removeLast();
+        emit pointsChanged();
+    });
 }
 
 void Session::clearPoints() {
-    clearPointState();
-    // Taking every marker back in reverse order restores the unmarked picture exactly, without
-    // keeping a second copy of it.
-    if (m_markerUndo.size() > 0) {
-        QRect changed;
-        while (m_markerUndo.size() > 0)
-            takeBackMarker(changed);
-        emit pictureChanged(changed);
-    }
-    emit pointsChanged();
+    editData(tr("Clear Data Table"), m_dataTable.fixedRows(), m_dataTable.rowCount(), 0, [&] {
+        clearPointState();
+        emit pointsChanged();
+    });
+}
+
+void Session::deleteCells(const QRect& cells, const QString& commandText) {
+    if (cells.isEmpty())
+        return;
+    editData(commandText, cells.top(), cells.bottom() + 1, pointCount(),
+             [&] { m_dataTable.clearRect(cells); });
+}
+
+void Session::pasteCells(int col, int row, const QString& text) {
+    // A paste may grow the table by any number of rows and columns.
+    editData(tr("Paste"), row, std::numeric_limits<int>::max(), pointCount(),
+             [&] { pasteClipboardText(m_dataTable, col, row, text); });
 }
 
 int Session::addExtraction(const QVector<QPointF>& positions) {
@@ -380,33 +520,29 @@ int Session::addExtraction(const QVector<QPointF>& positions) {
     }
     if (taken.isEmpty())
         return 0;
-    const qint64 rowsNeeded = qint64(m_pointCount) + taken.size() + 1;
+    const int firstRow = pointCount() + 1;
+    const qint64 rowsNeeded = qint64(firstRow) + taken.size();
     if (rowsNeeded > pasteRowLimit)
         throw UserError(QStringLiteral("The extracted points do not fit: the table holds at most "
                                        "%1 rows")
                             .arg(pasteRowLimit));
 
-    Extraction extraction;
-    extraction.firstRow = m_pointCount + 1;
-    extraction.count = int(taken.size());
-    extraction.rowCountBefore = m_dataTable.rowCount();
-    {
-        TextTable::BatchUpdate batch(m_dataTable);
-        const int oldRows = m_dataTable.rowCount();
-        for (int row = extraction.firstRow; row < std::min<qint64>(oldRows, rowsNeeded); ++row)
-            extraction.replacedTexts << m_dataTable.cell(1, row) << m_dataTable.cell(2, row);
-        if (rowsNeeded > oldRows)
-            growDataTable(int(rowsNeeded));
-        for (int i = 0; i < taken.size(); ++i) {
-            m_dataTable.setCell(1, extraction.firstRow + i, texts[2 * i]);
-            m_dataTable.setCell(2, extraction.firstRow + i, texts[2 * i + 1]);
-        }
-    }
-    m_pointCount += extraction.count;
-    m_pointPositions += taken;
-    m_extractions.append(extraction);
-    emit pointsChanged();
-    return extraction.count;
+    const int extraction = ++m_extractionsMade;
+    editData(tr("Extract %n Point(s)", nullptr, int(taken.size())), firstRow, int(rowsNeeded),
+             firstRow - 1, [&] {
+                 TextTable::BatchUpdate batch(m_dataTable);
+                 if (rowsNeeded > m_dataTable.rowCount())
+                     growDataTable(int(rowsNeeded));
+                 for (int i = 0; i < taken.size(); ++i) {
+                     const int row = firstRow + i;
+                     m_points.append({taken[i], extraction, false, 0, m_dataTable.cell(1, row),
+                                      m_dataTable.cell(2, row)});
+                     m_dataTable.setCell(1, row, texts[2 * i]);
+                     m_dataTable.setCell(2, row, texts[2 * i + 1]);
+                 }
+                 emit pointsChanged();
+             });
+    return int(taken.size());
 }
 
 void Session::growDataTable(int rowCount) {
@@ -417,42 +553,4 @@ void Session::growDataTable(int rowCount) {
         m_dataTable.setCell(0, row, QString::number(row));
         m_dataTable.setAlignment(0, row, CellAlignment::Center);
     }
-}
-
-bool Session::canUndoExtraction() const {
-    if (m_extractions.isEmpty())
-        return false;
-    const Extraction& last = m_extractions.constLast();
-    return last.firstRow + last.count - 1 == m_pointCount;
-}
-
-void Session::undoExtraction() {
-    if (!canUndoExtraction())
-        return;
-    const Extraction extraction = m_extractions.takeLast();
-    {
-        TextTable::BatchUpdate batch(m_dataTable);
-        for (int i = 0; i < extraction.count; ++i) {
-            const int row = extraction.firstRow + i;
-            const bool replaced = 2 * i < extraction.replacedTexts.size();
-            m_dataTable.setCell(1, row, replaced ? extraction.replacedTexts[2 * i] : QString());
-            m_dataTable.setCell(2, row, replaced ? extraction.replacedTexts[2 * i + 1] : QString());
-        }
-        // Rows added since (by a paste) that still hold text are kept.
-        int rows = m_dataTable.rowCount();
-        while (rows > extraction.rowCountBefore && rowIsEmpty(m_dataTable, rows - 1))
-            --rows;
-        if (rows < m_dataTable.rowCount())
-            m_dataTable.resize(m_dataTable.colCount(), rows);
-    }
-    m_pointCount = extraction.firstRow - 1;
-    m_pointPositions.resize(m_pointCount);
-    emit pointsChanged();
-}
-
-QVector<QPointF> Session::extractedPositions() const {
-    QVector<QPointF> positions;
-    for (const Extraction& extraction : m_extractions)
-        positions += m_pointPositions.mid(extraction.firstRow - 1, extraction.count);
-    return positions;
 }

@@ -1,25 +1,34 @@
 #pragma once
 
 #include "core/Calibration.h"
-#include "core/MarkerUndo.h"
+#include "core/TableRows.h"
+#include "core/TakenPoint.h"
 #include "core/TextTable.h"
 
 #include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
+#include <QUndoStack>
 #include <QVector>
+#include <functional>
 #include <optional>
 
-// The document every window shares: the picture with its markers, its file name, the plot type,
-// the reference table and the calibration in force, the data table with the points taken, and the
-// marker options. It changes only through its commands, which announce what changed; a command
-// that reads files builds the new state aside and installs it only when everything was read.
+// The document every window shares: the picture as it was read, its file name, the plot type, the
+// reference table and the calibration in force, the data table with the points taken, and the
+// marker options. Markers are not part of the picture: the views draw them over it, and
+// markedPicture() burns them in for saving and printing. Every edit is a command on one undo
+// stack; the tables are read-only from outside. A command that reads files builds the new state
+// aside and installs it only when everything was read, and clears the undo stack.
 class Session : public QObject {
     Q_OBJECT
 public:
     // What a capture did; the windows tell the user why a point was refused.
     enum class CaptureResult { Added, TableFull, NotCalibrated, NoValue };
+
+    // What a click on the picture does: take a data point, pick a reference point, or set up an
+    // extraction.
+    enum class InputMode { Digitize, ReferencePick, Extraction };
 
     // What opening a calibration file found besides the table itself.
     struct CalibrationFileResult {
@@ -35,23 +44,22 @@ public:
     // The name of a picture pasted from the clipboard: it has no file until it is saved, and the
     // windows show it as kUntitled. Unlike kUntitled it is a picture opened for digitizing.
     static const QString kPastedPictureName;
-    // The most points the data table takes.
-    static constexpr int kMaxPoints = MarkerUndo::capacity;
     // The size of the blank picture drawn on when points are taken with no picture opened.
     static constexpr int kBlankWidth = 481;
     static constexpr int kBlankHeight = 401;
 
     explicit Session(QObject* parent = nullptr);
 
-    // The picture as shown, markers included; null until a picture is opened or drawn on.
+    // The picture as it was read, without markers; null until a picture is opened or drawn on.
     const QImage& picture() const { return m_picture; }
+    // The picture with the markers of the points burnt in, as it is saved and printed.
+    QImage markedPicture() const;
     const QString& pictureFileName() const { return m_pictureFileName; }
     bool hasOpenedPicture() const { return m_pictureFileName != kUntitled; }
     const QString& calibrationFileName() const { return m_calibrationFileName; }
 
     PlotType plotType() const { return m_plotType; }
     const TextTable& referenceTable() const { return m_referenceTable; }
-    TextTable& referenceTable() { return m_referenceTable; }
     int referencePointCount() const { return m_referencePointCount; }
     const std::optional<Calibration>& calibration() const { return m_calibration; }
     bool isCalibrated() const { return m_calibration.has_value(); }
@@ -62,29 +70,47 @@ public:
     DataPoint dataAt(QPointF position) const;
 
     const TextTable& dataTable() const { return m_dataTable; }
-    TextTable& dataTable() { return m_dataTable; }
-    int pointCount() const { return m_pointCount; }
+    int pointCount() const { return int(m_points.size()); }
+    // The points taken, in the order of their rows, with their markers.
+    const QVector<TakenPoint>& points() const { return m_points; }
     // Where the points were taken on the picture, in order.
-    const QVector<QPointF>& pointPositions() const { return m_pointPositions; }
+    QVector<QPointF> pointPositions() const;
+    // The picture positions of the extracted points among them.
+    QVector<QPointF> extractedPositions() const;
 
     bool markersOn() const { return m_markersOn; }
     const QColor& markerColor() const { return m_markerColor; }
 
-    // Installs a picture read elsewhere under a file name; the points and markers go.
+    // The mode entered last and not yet left; Digitize when none is. A dialog enters its mode
+    // when it shows and leaves it when it hides, so closing one gives the clicks back to the
+    // mode of the window still open.
+    InputMode inputMode() const;
+    void enterInputMode(InputMode mode);
+    void leaveInputMode(InputMode mode);
+
+    // Every edit of the document is a command on this stack; Edit > Undo and Redo follow it.
+    QUndoStack& undoStack() { return m_undoStack; }
+    const QUndoStack& undoStack() const { return m_undoStack; }
+
+    // Installs a picture read elsewhere under a file name; the points go and the undo stack is
+    // cleared.
     void setPicture(const QImage& picture, const QString& fileName);
     // Names the picture by the file it was just saved to; the points and markers stay.
     void setPictureFileName(const QString& fileName) { m_pictureFileName = fileName; }
-    // Reads a BMP or JPEG file and installs it; a file that cannot be read changes nothing.
+    // Reads a picture file and installs it; a file that cannot be read changes nothing.
     void openPicture(const QString& path);
     // Reads a calibration file, then its picture, then solves its points, and only then installs
     // the table, the picture and the calibration together. A file or picture that cannot be read
-    // throws and changes nothing. A picture that is missing (or not a BMP or JPEG) leaves the
+    // throws and changes nothing. A picture that is missing (or not of a kind read) leaves the
     // placeholder picture and no calibration, as the result tells.
     CalibrationFileResult replaceFromCalibrationFile(const QString& path);
     // Writes the reference table with the picture's path to a calibration file.
     void saveCalibration(const QString& path);
-    // Drops the calibration in force and empties the reference table.
+    // Drops the calibration in force and empties the reference table, as part of opening a
+    // picture: not an edit that can be undone.
     void discardCalibration();
+
+    // The commands below are edits: each is pushed on the undo stack when it changed something.
 
     // Changes the plot type; any calibration in force is dropped. True when one was in force.
     bool setPlotType(PlotType type);
@@ -92,8 +118,13 @@ public:
     // when all three rows are taken.
     int addReferencePoint(QPointF position);
     void takeBackReferencePoint();
-    // Remembers the reference table so that the edits that follow can be cancelled.
+    // A value typed into a cell of the reference table.
+    void setReferenceCell(int col, int row, const QString& text);
+    // The calibration dialog's edits between these two calls form one undo step. Cancelling puts
+    // the table and its point count back as they were at the start, in one more step; the
+    // calibration in force is not touched.
     void beginReferenceEdit();
+    void endReferenceEdit();
     void cancelReferenceEdit();
     // Empties the reference table and drops the calibration.
     void resetReferencePoints();
@@ -101,53 +132,70 @@ public:
     // keeps the calibration that was in force; a cell that is not a number throws.
     SolveOutcome solve();
 
-    // Takes a point at a picture position: its data values into the next row, its marker into
-    // the picture (with the pixels under it saved for taking it back).
+    // Takes a point at a picture position: its data values into the next row, with a marker when
+    // point markers are on.
     CaptureResult addPoint(QPointF position);
-    // Takes the last point back, restoring the pixels under its marker; when the last thing added
-    // was an extraction, the whole extraction goes.
+    // Takes the last point back, emptying its row; when the last rows came from an extraction,
+    // the whole extraction goes.
     void takeBackPoint();
     // Appends the data values of picture positions as rows after the points taken, as one
-    // extraction: the table grows past its rows when needed, and no marker is drawn (the views
+    // extraction: the table grows past its rows when needed, and no marker is numbered (the views
     // show extracted points over the picture). Positions without a data value are left out.
     // Returns the rows added; throws UserError when not calibrated or the table would grow too
     // large, changing nothing.
     int addExtraction(const QVector<QPointF>& positions);
-    // Whether the rows added last came from an extraction, which undoExtraction takes back.
-    bool canUndoExtraction() const;
-    // Empties the rows of the last extraction, gives back the texts they replaced and the table's
-    // size before it.
-    void undoExtraction();
-    // The picture positions of the extracted points still in the table.
-    QVector<QPointF> extractedPositions() const;
-    // Empties the data table and restores the unmarked picture.
+    // Empties the data table; the points go.
     void clearPoints();
+    // The cell commands of the data table: they change cells only, never the points taken.
+    void deleteCells(const QRect& cells, const QString& commandText);
+    // Pastes clipboard text with its first cell at (col, row); throws UserError for text that
+    // does not fit, changing nothing.
+    void pasteCells(int col, int row, const QString& text);
 
     void setMarkersOn(bool on) { m_markersOn = on; }
     void setMarkerColor(const QColor& color) { m_markerColor = color; }
 
 signals:
-    // A part of the picture changed (a marker drawn or taken back).
-    void pictureChanged(const QRect& area);
     // A new picture replaced the old one, perhaps of another size, under a new name.
     void pictureReplaced();
     void calibrationChanged();
+    void plotTypeChanged();
     void referencePointsChanged();
     void pointsChanged();
+    void inputModeChanged();
 
 private:
+    // The reference side of the document, as an edit of it remembers it.
+    struct ReferenceState {
+        TableRows table;
+        int pointCount = 0;
+        PlotType plotType = PlotType::Linear;
+        std::optional<Calibration> calibration;
+        SolveOutcome solved;
+    };
+    ReferenceState referenceState() const;
+    void restoreReferenceState(const ReferenceState& state);
+    // Runs an edit of the reference side and pushes it as a command when it changed anything;
+    // while the calibration dialog is open, a dialog edit joins the dialog's undo step.
+    void editReference(const QString& text, const std::function<void()>& change,
+                       bool dialogEdit = true);
+    // Runs an edit of the data table and the points and pushes it as a command when it changed
+    // anything. The edit touches no row before firstRow or from endRow on, unless it grows the
+    // table there, and keeps the first keptPoints points.
+    void editData(const QString& text, int firstRow, int endRow, int keptPoints,
+                  const std::function<void()>& change);
+    void restoreData(const TableRows& rows, int keptPoints, const QVector<TakenPoint>& tail);
+    // Ends the calibration dialog's undo step so far, before an edit that is not part of it.
+    void closeReferenceMacro();
+
     void installPicture(const QImage& picture, const QString& fileName);
     void installCalibration(const Calibration& calibration, const SolveOutcome& outcome);
     void dropCalibration();
     void clearPointState();
     // Adds numbered rows to the data table up to `rowCount` rows.
     void growDataTable(int rowCount);
-    // The picture to draw markers on: a blank one when none was opened, and never shared.
-    QImage& drawingPicture();
-    // A palette picture whose palette has nothing near the marker colour is drawn on in colour,
-    // its palette form kept to come back when the markers drawn since are taken back.
-    void convertForMarkerColour();
-    void takeBackMarker(QRect& changed);
+    // The number of trailing points that came from the same extraction as the last one.
+    int lastExtractionSize() const;
 
     QImage m_picture;
     QString m_pictureFileName;
@@ -155,24 +203,20 @@ private:
     PlotType m_plotType = PlotType::Linear;
     TextTable m_referenceTable;
     int m_referencePointCount = 0;
-    TextTable m_referenceSnapshot;
-    int m_referenceSnapshotCount = 0;
     std::optional<Calibration> m_calibration;
     SolveOutcome m_solved; // the angle texts of the calibration in force
     TextTable m_dataTable;
-    int m_pointCount = 0;
-    QVector<QPointF> m_pointPositions;
-    // One extraction's rows, with what they replaced, so that it can be taken back in one step.
-    struct Extraction {
-        int firstRow = 0;
-        int count = 0;
-        int rowCountBefore = 0;
-        QStringList replacedTexts; // X and Y of each row overwritten, in turn
-    };
-    QVector<Extraction> m_extractions;
-    MarkerUndo m_markerUndo;
-    QImage m_paletteOriginal;
-    int m_markersBeforeConversion = 0;
+    QVector<TakenPoint> m_points;
+    int m_extractionsMade = 0;
     bool m_markersOn = true;
     QColor m_markerColor = Qt::black;
+    QVector<InputMode> m_inputModes;
+
+    QUndoStack m_undoStack;
+    // While the calibration dialog is open: the table as it was opened, for Cancel, and whether
+    // its undo step has begun.
+    bool m_referenceEditOpen = false;
+    bool m_referenceMacroOpen = false;
+    TableRows m_referenceAtOpen;
+    int m_referenceCountAtOpen = 0;
 };

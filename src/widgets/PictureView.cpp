@@ -1,6 +1,7 @@
 #include "widgets/PictureView.h"
 
 #include "core/CalibrationGrid.h"
+#include "core/Markers.h"
 #include "core/Session.h"
 #include "widgets/TraceEvents.h"
 
@@ -44,7 +45,6 @@ PictureView::PictureView(const Session& session, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Session::kBlankWidth, Session::kBlankHeight);
     connect(&session, &Session::pictureReplaced, this, &PictureView::fitPicture);
-    connect(&session, &Session::pictureChanged, this, &PictureView::updatePictureArea);
     connect(&session, &Session::calibrationChanged, this, [this] {
         if (m_gridShown)
             update();
@@ -52,6 +52,7 @@ PictureView::PictureView(const Session& session, QWidget* parent)
     connect(&session, &Session::pointsChanged, this, [this] {
         if (m_session.pointCount() > 0)
             m_pendingTrace = "point-painted";
+        updateMarkers();
         QVector<QPointF> extracted = m_session.extractedPositions();
         if (extracted != m_extractedPoints) {
             m_extractedPoints = std::move(extracted);
@@ -92,13 +93,25 @@ void PictureView::fitPicture() {
     update();
 }
 
-void PictureView::updatePictureArea(const QRect& area) {
-    if (m_zoom == 1.0) {
-        update(area);
-        return;
-    }
-    const QRectF shown(QPointF(area.topLeft()) * m_zoom, QSizeF(area.size()) * m_zoom);
-    update(shown.toAlignedRect().adjusted(-1, -1, 1, 1));
+void PictureView::updateMarkers() {
+    const QVector<TakenPoint>& points = m_session.points();
+    int first = 0;
+    const int common = int(std::min(points.size(), m_shownPoints.size()));
+    while (first < common && points[first] == m_shownPoints[first])
+        ++first;
+    const auto toView = [this](QPointF position) { return viewPosition(position); };
+    // The markers that went and the markers that came, from the first point that differs.
+    QRect changed;
+    const auto addAreas = [&](const QVector<TakenPoint>& list) {
+        for (int i = first; i < list.size(); ++i)
+            if (list[i].marked)
+                changed |= pointMarkerArea(list[i], i, toView);
+    };
+    addAreas(points);
+    addAreas(m_shownPoints);
+    m_shownPoints = points;
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 QPointF PictureView::picturePosition(QPointF view) const {
@@ -152,6 +165,9 @@ void PictureView::paintEvent(QPaintEvent* event) {
         painter.restore();
     }
     paintCalibrationGrid(painter);
+    paintPointMarkers(
+        painter, m_session.points(), [this](QPointF position) { return viewPosition(position); },
+        exposed);
     if (m_pendingTrace) {
         traceEvent(m_pendingTrace);
         m_pendingTrace = nullptr;

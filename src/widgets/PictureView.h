@@ -5,6 +5,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "core/TakenPoint.h"
+
 class Session;
 
 // What an extraction being set up shows over the picture: the pixels matching the chosen colour
@@ -19,8 +21,9 @@ struct ExtractionPreview {
 // with a cross cursor, and reports mouse moves and presses in picture positions, between pixels
 // when zoomed in. Whole positions stand at pixel centres. It paints only the exposed part, so huge
 // pictures stay responsive, and holds no copy of the picture. Over it, the arrow keys move the
-// pointer by one screen pixel (ten with Shift) and Enter presses at the pointer. Extracted points,
-// an extraction's preview and the calibration grid are painted over the picture, never into it.
+// pointer by one screen pixel (ten with Shift) and Enter presses at the pointer. The numbered
+// markers of the points, extracted points, an extraction's preview and the calibration grid are
+// painted over the picture, never into it; markers keep their size at every zoom.
 class PictureView : public QWidget {
     Q_OBJECT
 public:
@@ -60,7 +63,8 @@ private:
     void paintCalibrationGrid(QPainter& painter);
     // Paints the extraction overlay over the exposed part, given in picture pixels.
     void paintOverlay(QPainter& painter, const QRect& exposed);
-    void updatePictureArea(const QRect& area);
+    // Repaints the markers that changed since the points were shown last.
+    void updateMarkers();
     QPointF eventPosition(QPointF viewPosition) const;
 
     const Session& m_session;
@@ -71,5 +75,7 @@ private:
     const char* m_pendingTrace = nullptr;
     bool m_paintedOnce = false;
     QVector<QPointF> m_extractedPoints;
+    // The points as shown, to repaint only the markers that change.
+    QVector<TakenPoint> m_shownPoints;
     ExtractionPreview m_preview;
 };

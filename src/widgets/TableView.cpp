@@ -18,8 +18,8 @@ Qt::Alignment toQt(CellAlignment alignment) {
 }
 } // namespace
 
-TableModel::TableModel(TextTable& grid, bool editable, QObject* parent)
-    : QAbstractTableModel(parent), grid_(grid), editable_(editable) {
+TableModel::TableModel(const TextTable& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid) {
     connect(&grid_, &TextTable::cellsChanged, this, &TableModel::onCellsChanged);
     connect(&grid_, &TextTable::reset, this, &TableModel::onReset);
 }
@@ -43,10 +43,9 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
 }
 
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !editable_)
+    if (role != Qt::EditRole || !editor_)
         return false;
-    grid_.setCell(index.column() + grid_.fixedCols(), index.row() + grid_.fixedRows(),
-                  value.toString());
+    editor_(index.column() + grid_.fixedCols(), index.row() + grid_.fixedRows(), value.toString());
     return true;
 }
 
@@ -62,7 +61,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (editable_)
+    if (editor_)
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -88,17 +87,12 @@ void TableModel::onReset() {
     endResetModel();
 }
 
-TableView::TableView(TextTable& grid, bool editable, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(new TableModel(grid, editable, this)) {
+TableView::TableView(const TextTable& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(new TableModel(grid, this)) {
     setModel(model_);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    // No editor on a click into the selected cell: its delayed start would drop the keys typed
-    // meanwhile. Typing into a selected cell opens the editor with the key typed.
-    setEditTriggers(editable
-                        ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed
-                        : QAbstractItemView::NoEditTriggers);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(true);
     setWordWrap(false);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: silver; }"));
@@ -108,6 +102,14 @@ TableView::TableView(TextTable& grid, bool editable, QWidget* parent)
     verticalHeader()->setHighlightSections(false);
     connect(model_, &QAbstractItemModel::modelReset, this, &TableView::applySizes);
     applySizes();
+}
+
+void TableView::setCellEditor(CellEditor editor) {
+    model_->setCellEditor(std::move(editor));
+    // No editor on a click into the selected cell: its delayed start would drop the keys typed
+    // meanwhile. Typing into a selected cell opens the editor with the key typed.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
 }
 
 void TableView::applySizes() {

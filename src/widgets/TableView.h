@@ -4,14 +4,21 @@
 
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <functional>
+
+// Takes a text typed into a cell (column and row of the grid, fixed ones counted) to the document
+// that owns the grid.
+using CellEditor = std::function<void(int col, int row, const QString& text)>;
 
 // Shows the non-fixed cells of a TextTable as the model's items; the fixed first row and first
 // column become the horizontal and vertical header texts, so they can be neither selected nor
-// edited, as in the program's tables.
+// edited, as in the program's tables. Cells are editable only with an editor, which changes the
+// grid; the model never writes it.
 class TableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    TableModel(TextTable& grid, bool editable, QObject* parent = nullptr);
+    explicit TableModel(const TextTable& grid, QObject* parent = nullptr);
+    void setCellEditor(CellEditor editor) { editor_ = std::move(editor); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -24,8 +31,8 @@ private:
     void onCellsChanged(const QRect& cells);
     void onReset();
 
-    TextTable& grid_;
-    bool editable_;
+    const TextTable& grid_;
+    CellEditor editor_;
 };
 
 // The table control over a TextTable: column widths and row heights from the grid, range
@@ -33,9 +40,11 @@ private:
 class TableView : public QTableView {
     Q_OBJECT
 public:
-    TableView(TextTable& grid, bool editable, QWidget* parent = nullptr);
+    explicit TableView(const TextTable& grid, QWidget* parent = nullptr);
 
-    TextTable& grid() const { return grid_; }
+    const TextTable& grid() const { return grid_; }
+    // Makes the cells editable in place; typed texts go to the editor.
+    void setCellEditor(CellEditor editor);
     // The selected block in grid cells (fixed row and column counted), or an empty rectangle.
     QRect selectedCells() const;
     // Selects one grid cell and makes it current.
@@ -54,7 +63,7 @@ private:
     // True when the current cell is the last one (next) or the first one (previous).
     bool isAtEdge(bool next) const;
 
-    TextTable& grid_;
+    const TextTable& grid_;
     TableModel* model_;
     int minimumColumnWidth_ = 0;
 };

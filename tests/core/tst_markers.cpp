@@ -1,7 +1,7 @@
 #include "core/Markers.h"
-#include "core/MarkerUndo.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QtTest>
 
@@ -48,10 +48,6 @@ uint valueAt(const QImage& picture, int x, int y) {
                                         : picture.pixel(x, y) | 0xff000000u;
 }
 
-QRect toQRect(const PixelRect& r) {
-    return QRect(r.left, r.top, r.width(), r.height());
-}
-
 // The marker's shape as drawn on an RGB32 pattern picture: 'i' for ink, 'p' for the white box,
 // ' ' for untouched pixels.
 QVector<QByteArray> markerShape(QSize size, QPoint click, int number, QRgb color) {
@@ -79,11 +75,8 @@ private slots:
     void markerShapeOnRgbPicture();
     void markerInEveryFormat_data();
     void markerInEveryFormat();
-    void undoRestoresExactPicture_data();
-    void undoRestoresExactPicture();
-    void fullStackRefusesMorePatches();
-    void popOfEmptyStackChangesNothing();
-    void markersNeverCopyThePicture();
+    void overlayMatchesBurntMarker_data();
+    void overlayMatchesBurntMarker();
 };
 
 void TestMarkers::markerShapeOnRgbPicture_data() {
@@ -107,7 +100,7 @@ void TestMarkers::markerShapeOnRgbPicture() {
     const QRgb red = qRgb(220, 0, 0);
     const QVector<QByteArray> shape = markerShape(size, click, number, red);
     const QRect picture(QPoint(0, 0), size);
-    const QRect area = toQRect(markerArea(click, number));
+    const QRect area = markerArea(click, number);
 
     for (int d = -5; d <= 4; ++d) {
         const QPoint onRow = click + QPoint(d, 0);
@@ -219,118 +212,30 @@ void TestMarkers::markerInEveryFormat() {
     QVERIFY(inkCount > 10);
 }
 
-void TestMarkers::undoRestoresExactPicture_data() {
-    QTest::addColumn<int>("format");
-    QTest::addColumn<QVector<QRgb>>("palette");
-    QTest::addColumn<QVector<QPoint>>("clicks");
-    QTest::addColumn<int>("firstNumber");
-
-    const QVector<QPoint> overlapping = {{20, 15}, {24, 18}, {28, 14}, {21, 22}, {30, 20}};
-    const QVector<QPoint> atEdges = {{0, 0}, {49, 39}, {47, 1}, {2, 38}, {-3, 20}, {55, 45}};
-    QTest::newRow("24-bit, overlapping")
-        << int(QImage::Format_RGB888) << QVector<QRgb>() << overlapping << 1;
-    QTest::newRow("24-bit, at and beyond the edges")
-        << int(QImage::Format_RGB888) << QVector<QRgb>() << atEdges << 1;
-    QTest::newRow("32-bit, three-digit numbers past the patch")
-        << int(QImage::Format_RGB32) << QVector<QRgb>() << overlapping << 98;
-    QTest::newRow("32-bit with alpha, at the edges")
-        << int(QImage::Format_ARGB32) << QVector<QRgb>() << atEdges << 95;
-    QTest::newRow("8-bit palette, overlapping")
-        << int(QImage::Format_Indexed8) << eightColours << overlapping << 96;
-    QTest::newRow("8-bit palette, at the edges")
-        << int(QImage::Format_Indexed8) << eightColours << atEdges << 1;
-    QTest::newRow("1-bit, overlapping")
-        << int(QImage::Format_Mono) << blackWhite << overlapping << 96;
-    QTest::newRow("1-bit, at the edges") << int(QImage::Format_Mono) << blackWhite << atEdges << 1;
-    QTest::newRow("1-bit low end first, at the edges")
-        << int(QImage::Format_MonoLSB) << whiteBlack << atEdges << 97;
+// A marker painted over a view at 1:1 shows exactly the pixels that saving burns into the
+// picture, so what the user sees is what the file gets.
+void TestMarkers::overlayMatchesBurntMarker_data() {
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<int>("number");
+    QTest::newRow("middle") << QPoint(40, 30) << 7;
+    QTest::newRow("three digits") << QPoint(20, 50) << 100;
+    QTest::newRow("right edge") << QPoint(78, 10) << 12;
+    QTest::newRow("corner") << QPoint(0, 0) << 1;
 }
 
-// Patches saved before each marker and written back in reverse order give back, step by step, the
-// picture as it was before each marker, and at the end the original.
-void TestMarkers::undoRestoresExactPicture() {
-    QFETCH(int, format);
-    QFETCH(QVector<QRgb>, palette);
-    QFETCH(QVector<QPoint>, clicks);
-    QFETCH(int, firstNumber);
-
-    const QImage original = patternPicture(QImage::Format(format), palette, QSize(50, 40));
-    QImage picture = original;
-    MarkerUndo patches;
-    QVector<QImage> before;
-    QVector<PixelRect> areas;
-    for (int i = 0; i < clicks.size(); ++i) {
-        const int number = firstNumber + i;
-        areas.append(markerArea(clicks[i], number));
-        before.append(picture.copy());
-        QVERIFY(patches.push(picture, areas.last()));
-        drawMarker(picture, clicks[i], number, qRgb(200, 10, 10));
+void TestMarkers::overlayMatchesBurntMarker() {
+    QFETCH(QPoint, click);
+    QFETCH(int, number);
+    const QRgb colour = qRgb(0, 90, 200);
+    const QImage picture = patternPicture(QImage::Format_RGB32, {}, QSize(80, 64));
+    QImage burnt = picture;
+    drawMarker(burnt, click, number, colour);
+    QImage painted = picture;
+    {
+        QPainter painter(&painted);
+        paintMarker(painter, click, number, QColor::fromRgb(colour));
     }
-    QCOMPARE(patches.size(), clicks.size());
-    QVERIFY(picture != original);
-
-    for (int i = int(clicks.size()) - 1; i >= 0; --i) {
-        QCOMPARE(patches.pop(picture), areas[i]);
-        QCOMPARE(picture, before[i]);
-    }
-    QCOMPARE(patches.size(), 0);
-    QCOMPARE(picture, original);
-}
-
-void TestMarkers::fullStackRefusesMorePatches() {
-    QImage picture = patternPicture(QImage::Format_RGB888, {}, QSize(300, 200));
-    MarkerUndo patches;
-    for (int n = 1; n <= MarkerUndo::capacity; ++n) {
-        const QPoint click(n * 2, n);
-        QVERIFY(patches.push(picture, markerArea(click, n)));
-        drawMarker(picture, click, n, qRgb(0, 0, 0));
-    }
-    const QImage full = picture.copy();
-    QVERIFY(!patches.push(picture, markerArea(QPoint(10, 10), 101)));
-    QCOMPARE(patches.size(), MarkerUndo::capacity);
-    QCOMPARE(picture, full);
-    QCOMPARE(patches.pop(picture), markerArea(QPoint(200, 100), 100));
-    QCOMPARE(patches.size(), MarkerUndo::capacity - 1);
-
-    patches.clear();
-    QCOMPARE(patches.size(), 0);
-    QVERIFY(patches.push(picture, markerArea(QPoint(10, 10), 1)));
-}
-
-void TestMarkers::popOfEmptyStackChangesNothing() {
-    const QImage original = patternPicture(QImage::Format_Indexed8, eightColours, QSize(30, 30));
-    QImage picture = original;
-    MarkerUndo patches;
-    QCOMPARE(patches.pop(picture), PixelRect());
-    QCOMPARE(picture, original);
-    QVERIFY(patches.push(picture, PixelRect{40, 40, 65, 65}));
-    QCOMPARE(patches.pop(picture), (PixelRect{40, 40, 65, 65}));
-    QCOMPARE(picture, original);
-}
-
-// The unmarked copy shares its pixels with the picture until the first marker; after that one copy
-// no capture, marker or undo copies the picture again, and the unmarked copy keeps its pixels.
-void TestMarkers::markersNeverCopyThePicture() {
-    const QImage unmarked = patternPicture(QImage::Format_RGB888, {}, QSize(400, 300));
-    const QImage reference = unmarked.copy();
-    QImage picture = unmarked;
-    MarkerUndo patches;
-    QVERIFY(patches.push(picture, markerArea(QPoint(50, 50), 1)));
-    drawMarker(picture, QPoint(50, 50), 1, qRgb(0, 0, 255));
-    const uchar* pixels = picture.constBits();
-    QVERIFY(pixels != unmarked.constBits());
-    for (int n = 2; n <= 20; ++n) {
-        const QPoint click(n * 15, n * 12);
-        QVERIFY(patches.push(picture, markerArea(click, n)));
-        drawMarker(picture, click, n, qRgb(0, 0, 255));
-        QCOMPARE(picture.constBits(), pixels);
-    }
-    while (patches.size() > 0) {
-        patches.pop(picture);
-        QCOMPARE(picture.constBits(), pixels);
-    }
-    QCOMPARE(unmarked, reference);
-    QCOMPARE(picture, reference);
+    QCOMPARE(painted, burnt);
 }
 
 QTEST_MAIN(TestMarkers)

@@ -64,8 +64,8 @@ private:
     void typeAxesData() {
         const QStringList data[] = {{"0", "0"}, {"10", "0"}, {"0", "5"}};
         for (int r = 1; r <= 3; ++r) {
-            program->referenceTable().setCell(DataXColumn, r, data[r - 1][0]);
-            program->referenceTable().setCell(DataYColumn, r, data[r - 1][1]);
+            program->session().setReferenceCell(DataXColumn, r, data[r - 1][0]);
+            program->session().setReferenceCell(DataYColumn, r, data[r - 1][1]);
         }
     }
     std::unique_ptr<ProgramFixture> program;
@@ -148,7 +148,7 @@ void CalibrateDialogTest::cancelAfterFailedCalibrate() {
     typeAxesData();
     QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
     program->action("tools_calibrate")->trigger();
-    program->referenceTable().setCell(DataYColumn, 3, QStringLiteral("0"));
+    program->session().setReferenceCell(DataYColumn, 3, QStringLiteral("0"));
     QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
     QCOMPARE(program->takeBoxes(),
              QStringList({"Calibration Error: You cannot calibrate with all 3 points along the "
@@ -163,13 +163,13 @@ void CalibrateDialogTest::cancelAfterFailedCalibrate() {
 
 void CalibrateDialogTest::closeBoxKeepsEdits() {
     pickAxes();
-    program->referenceTable().setCell(DataXColumn, 1, QStringLiteral("7"));
+    program->session().setReferenceCell(DataXColumn, 1, QStringLiteral("7"));
     program->calibrationDialog()->close();
     QVERIFY(!program->calibrationDialog()->isVisible());
     QCOMPARE(program->referenceTable().cell(DataXColumn, 1), QStringLiteral("7"));
     QCOMPARE(program->session().referencePointCount(), 3);
     program->action("tools_calibrate")->trigger();
-    program->referenceTable().setCell(DataXColumn, 1, QStringLiteral("8"));
+    program->session().setReferenceCell(DataXColumn, 1, QStringLiteral("8"));
     QTest::mouseClick(program->find<QPushButton>("cancelButton"), Qt::LeftButton);
     QCOMPARE(program->referenceTable().cell(DataXColumn, 1), QStringLiteral("7"));
 }
@@ -213,7 +213,7 @@ void CalibrateDialogTest::plotTypeWhileOpenTakesNoSnapshot() {
     typeAxesData();
     QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
     program->action("tools_calibrate")->trigger();
-    program->referenceTable().setCell(DataXColumn, 2, QStringLiteral("20"));
+    program->session().setReferenceCell(DataXColumn, 2, QStringLiteral("20"));
     program->action("options_plot_type_semilog")->trigger();
     QTest::mouseClick(program->find<QPushButton>("cancelButton"), Qt::LeftButton);
     QCOMPARE(program->referenceTable().cell(DataXColumn, 2), QStringLiteral("10"));
@@ -225,7 +225,7 @@ void CalibrateDialogTest::handTypedPixelsAndNextClick() {
         {"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"100", "100", "0", "5"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
-            program->referenceTable().setCell(c, r, rows[r - 1][c - 1]);
+            program->session().setReferenceCell(c, r, rows[r - 1][c - 1]);
     QCOMPARE(program->session().referencePointCount(), 0);
     program->clickPicture(42, 43);
     QCOMPARE(rowTexts(*program, 1), QStringList({"42", "43", "0", "0"}));

@@ -1,8 +1,10 @@
 #include "support/ProgramFixture.h"
+#include "widgets/ErrorReport.h"
 
 #include <QAction>
 #include <QFile>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
 #include <memory>
@@ -40,14 +42,16 @@ private slots:
     void captureMarkUndoRestoresExactly();
     void refusals_data();
     void refusals();
-    void hundredPointsEvenAfterPasteGrewTable();
+    void handPicksGoPastRowHundred();
     void noValueIsRefused();
     void markersOffStillUndo();
     void clearDataTableBringsBackOpenedPicture();
     void undoWhileUncalibrated();
     void clickAfterWheelScrollTakesClickedPixel();
     void markerOnGreyPictureInChosenColour();
-    void noMemoryForTheDrawableCopy();
+    void noMemoryForTheMarkedCopy();
+    void markersKeepTheirSizeAtAnyZoom_data();
+    void markersKeepTheirSizeAtAnyZoom();
     void clickRepaintsOnlyTheMarker();
 
 private:
@@ -82,16 +86,19 @@ void CaptureTest::captureMarkUndoRestoresExactly() {
     QCOMPARE(program->session().pointCount() * 25, 100);
     QCOMPARE(program->session().pointPositions()[3], QPointF(590, 495));
 
-    const QImage marked = program->session().picture();
-    QCOMPARE(marked.format(), opened.format());
+    // The markers show over the picture and are burnt into the picture saved; the picture
+    // itself stays as opened.
+    const QImage shown = program->pictureView()->grab().toImage();
+    const QImage marked = program->session().markedPicture();
+    QCOMPARE(program->session().picture(), opened);
     const QColor black(0, 0, 0);
-    // The cross: ten pixels of row Y and of column X, in the marker colour (black).
-    QCOMPARE(marked.pixelColor(300 - 5, 250), black);
-    QCOMPARE(marked.pixelColor(300 + 4, 250), black);
-    QCOMPARE(marked.pixelColor(300, 250 - 5), black);
-    QVERIFY(marked.pixelColor(300 - 6, 250) != black);
-    // The caller's copy of the picture stays as opened.
-    QVERIFY(marked != opened);
+    for (const QImage& image : {shown, marked}) {
+        // The cross: ten pixels of row Y and of column X, in the marker colour (black).
+        QCOMPARE(image.pixelColor(300 - 5, 250), black);
+        QCOMPARE(image.pixelColor(300 + 4, 250), black);
+        QCOMPARE(image.pixelColor(300, 250 - 5), black);
+        QVERIFY(image.pixelColor(300 - 6, 250) != black);
+    }
 
     for (int n = 4; n >= 1; --n) {
         program->clickPicture(10, 10, Qt::RightButton);
@@ -110,10 +117,6 @@ void CaptureTest::refusals_data() {
     QTest::addColumn<QString>("box");
     QTest::newRow("not calibrated")
         << false << 0 << "Image Not Calibrated: This image must 1st be calibrated!";
-    QTest::newRow("full and calibrated")
-        << true << 100 << "There's No Room At The Inn.: Data Grid if Full!";
-    QTest::newRow("full, not calibrated")
-        << false << 100 << "There's No Room At The Inn.: Data Grid if Full!";
 }
 
 void CaptureTest::refusals() {
@@ -136,23 +139,26 @@ void CaptureTest::refusals() {
     QCOMPARE(program->session().picture(), before);
 }
 
-void CaptureTest::hundredPointsEvenAfterPasteGrewTable() {
+// Markers are drawn over the picture, so points clicked by hand go on past row 100: the table
+// grows a numbered row for each, and every point can be taken back.
+void CaptureTest::handPicksGoPastRowHundred() {
     const QImage opened = gradientPicture(QImage::Format_RGB888);
     program->placePicture(opened);
     program->calibrateAxes();
-    program->session().dataTable().resize(3, 150);
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 120; ++i)
         program->clickPicture(20 + (i % 20) * 25, 20 + (i / 20) * 25);
-    QCOMPARE(program->session().pointCount(), 100);
-    QCOMPARE(program->session().pointCount() * 25, 2500);
-    program->takeBoxes();
-    program->clickPicture(300, 250);
-    QCOMPARE(program->takeBoxes(), QStringList{"There's No Room At The Inn.: Data Grid if Full!"});
-    QCOMPARE(program->session().pointCount(), 100);
-    QCOMPARE(program->session().dataTable().cell(1, 101), QString());
-    for (int i = 0; i < 100; ++i)
+    QVERIFY(program->takeBoxes().isEmpty());
+    QCOMPARE(program->session().pointCount(), 120);
+    const TextTable& table = program->session().dataTable();
+    QCOMPARE(table.rowCount(), 121);
+    QCOMPARE(table.cell(0, 120), QStringLiteral("120"));
+    QVERIFY(!table.cell(1, 120).isEmpty());
+    QVERIFY(program->session().markedPicture() != opened);
+    for (int i = 0; i < 120; ++i)
         program->clickPicture(1, 1, Qt::RightButton);
+    QCOMPARE(program->session().pointCount(), 0);
     QCOMPARE(program->session().picture(), opened);
+    QCOMPARE(program->session().markedPicture(), opened);
 }
 
 void CaptureTest::noValueIsRefused() {
@@ -177,13 +183,13 @@ void CaptureTest::markersOffStillUndo() {
     QVERIFY(!program->action("options_use_markers")->isChecked());
     program->clickPicture(300, 250);
     QCOMPARE(program->session().pointCount(), 1);
-    QCOMPARE(program->session().picture(), opened);
+    QCOMPARE(program->session().markedPicture(), opened);
     program->action("options_use_markers")->trigger();
     program->clickPicture(200, 200);
-    QVERIFY(program->session().picture() != opened);
+    QVERIFY(program->session().markedPicture() != opened);
     program->clickPicture(0, 0, Qt::RightButton);
     program->clickPicture(0, 0, Qt::RightButton);
-    QCOMPARE(program->session().picture(), opened);
+    QCOMPARE(program->session().markedPicture(), opened);
 }
 
 void CaptureTest::clearDataTableBringsBackOpenedPicture() {
@@ -193,7 +199,7 @@ void CaptureTest::clearDataTableBringsBackOpenedPicture() {
     for (int i = 0; i < 5; ++i)
         program->clickPicture(100 + i * 30, 200);
     program->action("edit_clear_points")->trigger();
-    QCOMPARE(program->session().picture(), opened);
+    QCOMPARE(program->session().markedPicture(), opened);
     QCOMPARE(program->session().pointCount(), 0);
     QCOMPARE(program->session().pointCount() * 25, 0);
     QCOMPARE(program->session().dataTable().cell(1, 3), QString());
@@ -248,19 +254,21 @@ void CaptureTest::markerOnGreyPictureInChosenColour() {
     program->calibrateAxes();
     program->session().setMarkerColor(QColor(255, 0, 0));
     program->clickPicture(300, 250);
-    QCOMPARE(program->session().picture().pixelColor(296, 250), QColor(255, 0, 0));
-    // The pixels under the marker come back exactly, in the picture's own format.
+    QCOMPARE(program->session().markedPicture().pixelColor(296, 250), QColor(255, 0, 0));
+    QCOMPARE(program->pictureView()->grab().toImage().pixelColor(296, 250), QColor(255, 0, 0));
+    // Without markers the picture saved is the picture as opened, in its own format.
     program->clickPicture(10, 10, Qt::RightButton);
-    QCOMPARE(program->session().picture(), grey);
+    QCOMPARE(program->session().markedPicture(), grey);
     program->clickPicture(300, 250);
     program->clickPicture(320, 260);
     program->action("edit_clear_points")->trigger();
-    QCOMPARE(program->session().picture(), grey);
+    QCOMPARE(program->session().markedPicture(), grey);
 }
 
-void CaptureTest::noMemoryForTheDrawableCopy() {
-    // The picture's pixels are shared with another holder, so the first marker needs a copy of
-    // its own; with the address space nearly used up that copy cannot be made.
+void CaptureTest::noMemoryForTheMarkedCopy() {
+    // The picture's pixels are shared with another holder. Taking points never copies them;
+    // saving the picture with its markers needs a copy, which cannot be made with the address
+    // space nearly used up.
     QImage shared(6000, 6000, QImage::Format_RGB32);
     shared.fill(Qt::white);
     program->placePicture(shared);
@@ -275,14 +283,47 @@ void CaptureTest::noMemoryForTheDrawableCopy() {
     tight.rlim_cur = rlim_t(usedBytes + 64 * 1024 * 1024);
     QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
     program->clickPicture(300, 250);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("marked.png"));
+    runGuarded([&] { program->window().savePictureAs(path, 3); });
     QVERIFY(setrlimit(RLIMIT_AS, &before) == 0);
-    QCOMPARE(program->takeBoxes(), QStringList({"Kurvex: Out of memory."}));
-    QCOMPARE(program->session().pointCount(), 0);
-    QCOMPARE(program->dataTable().cell(1, 1), QString());
-    QCOMPARE(program->session().picture(), shared);
-    // With memory again, the same click takes the point.
-    program->clickPicture(300, 250);
     QCOMPARE(program->session().pointCount(), 1);
+    QCOMPARE(program->session().picture().constBits(), shared.constBits());
+    QCOMPARE(program->takeBoxes(), QStringList({"Kurvex: Out of memory."}));
+    QVERIFY(!QFile::exists(path));
+    // With memory again, the same save writes the picture with its marker.
+    runGuarded([&] { program->window().savePictureAs(path, 3); });
+    QVERIFY(QImage(path).pixelColor(296, 250) != shared.pixelColor(296, 250));
+}
+
+// Zoomed far out or in, a marker is drawn at its own size around the point's place in the view,
+// so a point taken on a large page stays visible.
+void CaptureTest::markersKeepTheirSizeAtAnyZoom_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("1/4") << 0.25;
+    QTest::newRow("1/16") << 0.0625;
+    QTest::newRow("4") << 4.0;
+}
+
+void CaptureTest::markersKeepTheirSizeAtAnyZoom() {
+    QFETCH(double, zoom);
+    QImage picture(1600, 1200, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    program->placePicture(picture);
+    program->calibrateAxes();
+    program->clickPicture(800, 600);
+    QCOMPARE(program->session().pointCount(), 1);
+    program->window().zoomView(zoom, QPointF(0, 0));
+    const QPoint at = QPointF((800 + 0.5) * zoom - 0.5, (600 + 0.5) * zoom - 0.5).toPoint();
+    const QRect around(at - QPoint(20, 20), QSize(41, 41));
+    const QImage shown = program->pictureView()->grab(around).toImage();
+    const QPoint centre = at - around.topLeft();
+    const QColor black(0, 0, 0);
+    for (int d = -5; d <= 4; ++d) {
+        QCOMPARE(shown.pixelColor(centre + QPoint(d, 0)), black);
+        QCOMPARE(shown.pixelColor(centre + QPoint(0, d)), black);
+    }
+    QVERIFY(shown.pixelColor(centre + QPoint(-7, 0)) != black);
 }
 
 QTEST_MAIN(CaptureTest)
@@ -312,7 +353,7 @@ void CaptureTest::clickRepaintsOnlyTheMarker() {
     QVERIFY(view->hasFocus());
     QCOMPARE(program->session().pointCount(), 1);
     QVERIFY(!recorder.painted.isEmpty());
-    // The marker's saved patch: 25 x 25 pixels from 10 up and left of the click.
+    // The marker's cross and number lie within 25 x 25 pixels from 10 up and left of the click.
     QVERIFY2(QRect(290, 190, 25, 25).contains(recorder.painted.boundingRect()),
              qPrintable(QStringLiteral("painted %1 %2 %3 %4")
                             .arg(recorder.painted.boundingRect().x())

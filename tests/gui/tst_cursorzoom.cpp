@@ -114,7 +114,7 @@ void CursorZoomTest::readOutWithoutValue() {
         {"100", "400", "1", "1"}, {"500", "400", "1e300", "1"}, {"100", "100", "1", "1e300"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
-            program->referenceTable().setCell(c, r, rows[r - 1][c - 1]);
+            program->session().setReferenceCell(c, r, rows[r - 1][c - 1]);
     program->clickButton("calibrateButton");
     QVERIFY(program->session().isCalibrated());
     program->movePicture(590, 250);

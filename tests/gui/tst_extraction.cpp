@@ -184,19 +184,19 @@ void ExtractionTest::extractsCurveIntoRows() {
                             .arg(error.rms)
                             .arg(error.worst)
                             .arg(error.onOtherCurve)));
-    QVERIFY(program->action(QStringLiteral("edit_undo_extraction"))->isEnabled());
+    QVERIFY(program->action(QStringLiteral("edit_undo"))->isEnabled());
 }
 
 void ExtractionTest::undoTakesBackWholeExtraction_data() {
     QTest::addColumn<bool>("byRightClick");
-    QTest::newRow("Edit > Undo Extraction") << false;
+    QTest::newRow("Edit > Undo") << false;
     QTest::newRow("right click on the picture") << true;
 }
 
 void ExtractionTest::undoTakesBackWholeExtraction() {
     QFETCH(bool, byRightClick);
     program->clickPicture(140, 340);
-    const QImage marked = program->session().picture();
+    const QImage marked = program->session().markedPicture();
     const QString handX = program->dataTable().cell(1, 1);
     QVERIFY(extract(0));
     QTest::mouseClick(acceptButton(), Qt::LeftButton);
@@ -205,19 +205,18 @@ void ExtractionTest::undoTakesBackWholeExtraction() {
     if (byRightClick)
         program->clickPicture(300, 300, Qt::RightButton);
     else
-        program->trigger(QStringLiteral("edit_undo_extraction"));
+        program->trigger(QStringLiteral("edit_undo"));
     QCOMPARE(program->session().pointCount(), 1);
     QCOMPARE(program->dataTable().rowCount(), 101);
     QCOMPARE(program->dataTable().cell(1, 1), handX);
     QVERIFY(program->dataTable().cell(1, 2).isEmpty());
     QVERIFY(program->session().extractedPositions().isEmpty());
-    QVERIFY(program->session().picture() == marked);
-    QVERIFY(!program->action(QStringLiteral("edit_undo_extraction"))->isEnabled());
+    QVERIFY(program->session().markedPicture() == marked);
 
     // The next right click takes the point clicked by hand, marker and all.
     program->clickPicture(300, 300, Qt::RightButton);
     QCOMPARE(program->session().pointCount(), 0);
-    QVERIFY(program->session().picture() == plot.picture);
+    QVERIFY(program->session().markedPicture() == plot.picture);
 }
 
 void ExtractionTest::handPointAfterExtractionGoesFirst() {
@@ -227,9 +226,10 @@ void ExtractionTest::handPointAfterExtractionGoesFirst() {
     program->clickPicture(140, 340);
     QCOMPARE(program->session().pointCount(), 31);
     QCOMPARE(program->dataTable().cell(1, 31), QStringLiteral("1"));
-    // The extraction is no longer the last thing added: the menu command waits.
-    QVERIFY(!program->action(QStringLiteral("edit_undo_extraction"))->isEnabled());
-    program->trigger(QStringLiteral("edit_undo_extraction"));
+    // Undo takes the last edit back first: the point clicked by hand.
+    program->trigger(QStringLiteral("edit_undo"));
+    QCOMPARE(program->session().pointCount(), 30);
+    program->trigger(QStringLiteral("edit_redo"));
     QCOMPARE(program->session().pointCount(), 31);
 
     program->clickPicture(300, 300, Qt::RightButton);
@@ -274,8 +274,8 @@ void ExtractionTest::followsRotatedPlot() {
     for (int r = 1; r <= 3; ++r) {
         picks[r - 1] = QPointF(ends[r - 1].toPoint());
         program->clickPicture(ends[r - 1].toPoint().x(), ends[r - 1].toPoint().y());
-        program->referenceTable().setCell(3, r, values[2 * (r - 1)]);
-        program->referenceTable().setCell(4, r, values[2 * (r - 1) + 1]);
+        program->session().setReferenceCell(3, r, values[2 * (r - 1)]);
+        program->session().setReferenceCell(4, r, values[2 * (r - 1) + 1]);
     }
     program->clickButton("calibrateButton");
     program->find("calibrationDialog")->hide();
@@ -324,11 +324,11 @@ void ExtractionTest::undoKeepsPastedTexts() {
     const int rows = program->session().pointCount();
     QVERIFY(rows > 100);
     QVERIFY(program->dataTable().cell(1, 1) != QStringLiteral("7"));
-    // A paste from the last row on grows the table further; undoing the extraction keeps it.
+    // A paste from the last row on grows the table further; taking the extraction back keeps it.
     paste(rows, QStringLiteral("\r\n").repeated(50) + QStringLiteral("9\t9\r\n"));
     QCOMPARE(program->dataTable().rowCount(), rows + 51);
 
-    program->trigger(QStringLiteral("edit_undo_extraction"));
+    program->clickPicture(300, 300, Qt::RightButton);
     const TextTable& table = program->dataTable();
     QCOMPARE(table.cell(1, 1), QStringLiteral("7"));
     QCOMPARE(table.cell(2, 1), QStringLiteral("8"));

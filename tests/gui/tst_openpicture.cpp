@@ -87,7 +87,7 @@ void OpenPictureTest::opensBitmapAndJpeg() {
     // Digitize, then Clear Data Table brings back the picture exactly as loaded.
     takeTwoPoints();
     QCOMPARE(program->session().pointCount(), 2);
-    QVERIFY(program->session().picture() != loaded);
+    QVERIFY(program->session().markedPicture() != loaded);
     program->action("edit_clear_points")->trigger();
     QCOMPARE(program->session().picture(), loaded);
 }

@@ -464,7 +464,7 @@ void PictureSourcesTest::saveImageAsPng() {
     reader.setDecideFormatFromContent(true);
     QCOMPARE(reader.format(), QByteArray("png"));
     // Lossless: every pixel as shown, the marker included.
-    QCOMPARE(largestChannelDifference(reader.read(), program->session().picture()), 0);
+    QCOMPARE(largestChannelDifference(reader.read(), program->session().markedPicture()), 0);
 }
 
 QTEST_MAIN(PictureSourcesTest)

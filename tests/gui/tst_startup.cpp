@@ -194,7 +194,7 @@ void StartupTest::menusAndCheckMarks() {
 }
 
 void StartupTest::exitEndsAtOnce() {
-    program->session().dataTable().setCell(1, 1, QStringLiteral("1.5"));
+    program->session().pasteCells(1, 1, QStringLiteral("1.5"));
     program->action("file_exit")->trigger();
     QVERIFY(!program->window().isVisible());
     QVERIFY(program->takeBoxes().isEmpty());

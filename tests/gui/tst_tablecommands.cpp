@@ -34,7 +34,7 @@ private slots:
     void failedExportKeepsOldFile();
 
 private:
-    TextTable& table() { return program->session().dataTable(); }
+    const TextTable& table() { return program->session().dataTable(); }
     std::unique_ptr<ProgramFixture> program;
     std::unique_ptr<QTemporaryDir> dir;
 };
@@ -93,11 +93,27 @@ void TableCommandsTest::commandsLeavePointBookkeeping() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5\t2.5"));
     QCOMPARE(table().cell(1, 6), QString());
     QCOMPARE(program->session().pointCount(), 6);
-    // Undo empties row pointCount whatever it holds.
-    table().setCell(1, 6, QStringLiteral("pasted"));
+    // Taking a point back empties row pointCount whatever it holds.
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    program->dataView()->selectCell(1, 6);
+    program->action("edit_paste")->trigger();
+    QCOMPARE(table().cell(1, 6), QStringLiteral("pasted"));
     program->clickPicture(0, 0, Qt::RightButton);
     QCOMPARE(table().cell(1, 6), QString());
     QCOMPARE(program->session().pointCount(), 5);
+
+    // Edit > Undo takes back the right click, the paste and the cut in turn; Redo does them again.
+    QCOMPARE(program->action("edit_undo")->text(), QStringLiteral("&Undo Take Back Point 6"));
+    program->action("edit_undo")->trigger();
+    QCOMPARE(table().cell(1, 6), QStringLiteral("pasted"));
+    QCOMPARE(program->session().pointCount(), 6);
+    program->action("edit_undo")->trigger();
+    program->action("edit_undo")->trigger();
+    QCOMPARE(table().cell(1, 6), QStringLiteral("5"));
+    QCOMPARE(table().cell(2, 6), QStringLiteral("2.5"));
+    program->action("edit_redo")->trigger();
+    QCOMPARE(table().cell(1, 6), QString());
+    QCOMPARE(program->session().pointCount(), 6);
 }
 
 void TableCommandsTest::exportsThroughCommands() {
@@ -122,9 +138,8 @@ void TableCommandsTest::exportsThroughCommands() {
 void TableCommandsTest::failedExportKeepsOldFile() {
     const QString missingFolder = dir->filePath(QStringLiteral("no-such-folder/points.txt"));
     runGuarded([&] { program->window().exportText(missingFolder); });
-    QCOMPARE(program->takeBoxes(),
-             QStringList({"Kurvex: Cannot Create file " + missingFolder +
-                          ": No such file or directory."}));
+    QCOMPARE(program->takeBoxes(), QStringList({"Kurvex: Cannot Create file " + missingFolder +
+                                                ": No such file or directory."}));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 

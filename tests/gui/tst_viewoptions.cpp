@@ -123,7 +123,7 @@ void ViewOptionsTest::colourDialogs() {
     program->placePicture(picture);
     program->calibrateAxes();
     program->clickPicture(300, 250);
-    QCOMPARE(program->session().picture().pixelColor(296, 250), QColor(255, 0, 0));
+    QCOMPARE(program->session().markedPicture().pixelColor(296, 250), QColor(255, 0, 0));
 }
 
 void ViewOptionsTest::colourDialogCancelledChangesNothing() {

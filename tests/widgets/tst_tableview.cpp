@@ -37,7 +37,9 @@ void TableViewTest::columnsTakeTheGridsWidths() {
     grid.setColWidth(0, 50);
     grid.setColWidth(2, 120);
     grid.setColWidth(4, 3);
-    TableView view(grid, true);
+    TableView view(grid);
+    view.setCellEditor(
+        [&grid](int col, int row, const QString& text) { grid.setCell(col, row, text); });
     QCOMPARE(view.horizontalHeader()->defaultSectionSize(), 64);
     QCOMPARE(view.verticalHeader()->width(), 50);
     QCOMPARE(wronglySizedColumns(view, grid), QList<int>());
@@ -72,7 +74,7 @@ void TableViewTest::manyColumnsTakeTheGridsWidths() {
     for (int i = 0; i < otherWidths; ++i)
         grid.setColWidth(i * step, 30 + i % 50);
 
-    TableView view(grid, false);
+    TableView view(grid);
     QCOMPARE(wronglySizedColumns(view, grid), QList<int>());
     {
         TextTable::BatchUpdate batch(grid);

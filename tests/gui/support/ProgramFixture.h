@@ -79,7 +79,7 @@ public:
     }
 
     const TextTable& dataTable() { return session().dataTable(); }
-    TextTable& referenceTable() { return session().referenceTable(); }
+    const TextTable& referenceTable() { return session().referenceTable(); }
 
     // The texts of the boxes shown since the last call, as "caption: text".
     QStringList takeBoxes() {
@@ -126,8 +126,8 @@ public:
         const QPoint picks[] = {{100, 400}, {500, 400}, {100, 100}};
         for (int r = 1; r <= 3; ++r) {
             clickPicture(picks[r - 1].x(), picks[r - 1].y());
-            referenceTable().setCell(3, r, dataValues[2 * (r - 1)]);
-            referenceTable().setCell(4, r, dataValues[2 * (r - 1) + 1]);
+            session().setReferenceCell(3, r, dataValues[2 * (r - 1)]);
+            session().setReferenceCell(4, r, dataValues[2 * (r - 1) + 1]);
         }
         clickButton("calibrateButton");
     }
