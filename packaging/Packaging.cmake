@@ -27,12 +27,13 @@ install(FILES resources/kurvex-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mim
   RENAME kurvex.xml)
 
 # Manual pages and changelogs are installed compressed, without a time stamp in the header, so
-# that the same sources give the same bytes.
+# that the same sources give the same bytes. The manual page names the program's version.
+configure_file(packaging/kurvex.1.in ${CMAKE_CURRENT_BINARY_DIR}/kurvex.1 @ONLY)
 set(KURVEX_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/kurvex.1.gz)
 set(KURVEX_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${KURVEX_MAN_PAGE}
-  COMMAND gzip -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/kurvex.1 > ${KURVEX_MAN_PAGE}
-  DEPENDS packaging/kurvex.1 VERBATIM)
+  COMMAND gzip -9n -c ${CMAKE_CURRENT_BINARY_DIR}/kurvex.1 > ${KURVEX_MAN_PAGE}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/kurvex.1 VERBATIM)
 add_custom_command(OUTPUT ${KURVEX_CHANGELOG}
   COMMAND gzip -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog > ${KURVEX_CHANGELOG}
   DEPENDS packaging/changelog VERBATIM)

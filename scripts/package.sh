@@ -38,7 +38,7 @@ rm -f "$out"/kurvex_*.deb
 (cd "$out" && cpack --config CPackConfig.cmake -G DEB)
 deb="$(ls "$out"/kurvex_*.deb)"
 
-# The changelog shipped in the package speaks of this version.
+# The changelog and the AppStream releases shipped in the package speak of this version.
 package_version="$(dpkg-deb --field "$deb" Version)"
 changelog_version="$(dpkg-parsechangelog -l "$here/packaging/changelog" -S Version)"
 if [ "$package_version" != "$changelog_version" ]; then
@@ -46,6 +46,11 @@ if [ "$package_version" != "$changelog_version" ]; then
         "$package_version: add an entry for $package_version" >&2
     exit 1
 fi
+metainfo="$here/resources/org.kurvex.kurvex.metainfo.xml"
+grep -qF "<release version=\"$package_version\"" "$metainfo" || {
+    echo "$metainfo has no release $package_version: add one" >&2
+    exit 1
+}
 
 dpkg-deb --info "$deb"
 echo "built $deb"

@@ -100,7 +100,8 @@ sample=/usr/share/kurvex/samples/sample-plot.cal
 start_virtual_display "$work" 1280x1024 || fail "no virtual display"
 start_program /usr/bin/kurvex "$work/home" "$work/program.log" "$sample"
 program_running() {
-    [ -r "/proc/$PROGRAM_PID/stat" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$PROGRAM_PID/stat"
+    [ -r "/proc/$PROGRAM_PID/stat" ] &&
+        ! grep -q '^[0-9]* (.*) Z' "/proc/$PROGRAM_PID/stat" 2>/dev/null
 }
 main_window() {
     xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^Kurvex$' 2>/dev/null
@@ -113,6 +114,7 @@ sleep 3
 program_running || fail "the program ended after its window appeared"
 while read -r id; do
     title="$(xdotool getwindowname "$id" 2>/dev/null)" || continue
+    echo "window $id '$title'"
     case "$title" in
     Kurvex | Zoom*) ;;
     *) fail "an unexpected window '$title' appeared while opening the sample" ;;
