@@ -43,6 +43,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A check stopped from outside still removes the package.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 fail() {
     echo "FAILED: $*" >&2
