@@ -96,7 +96,12 @@ mapfile -t pulled_in < <(comm -13 "$work/before" "$work/after" | grep -vx kurvex
 [ -x /usr/bin/kurvex ] || fail "/usr/bin/kurvex is not installed"
 grep -q '^application/x-kurvex-calibration:\*\.cal$' /usr/share/mime/globs ||
     fail "the calibration file type is not in the MIME database after installing"
-man -w kurvex >/dev/null || fail "man does not find the kurvex manual page"
+# Slim container images tell dpkg to leave manual pages out.
+if grep -qs '^path-exclude[= ]*/usr/share/man/' /etc/dpkg/dpkg.cfg.d/*; then
+    echo "dpkg leaves manual pages out on this machine: not looking for kurvex(1)"
+else
+    man -w kurvex >/dev/null || fail "man does not find the kurvex manual page"
+fi
 
 step "starting the installed program with the installed sample"
 sample=/usr/share/kurvex/samples/sample-plot.cal
