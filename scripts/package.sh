@@ -27,30 +27,29 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 # CMake does not read CPPFLAGS; the flags are passed each time, so a reused folder gets them too.
-# The install step must not build everything (the tests and benchmarks): only the program and its
-# compressed documents are built below.
+# CPack's install step must not build everything (the tests and benchmarks): only the program and
+# its compressed documents are built below.
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${launcher[@]}" >/dev/null
-cmake --build "$out" --target kurvex kurvex_compressed_docs
 
-rm -f "$out"/kurvex_*.deb
-(cd "$out" && cpack --config CPackConfig.cmake -G DEB)
-deb="$(ls "$out"/kurvex_*.deb)"
-
-# The changelog and the AppStream releases shipped in the package speak of this version.
-package_version="$(dpkg-deb --field "$deb" Version)"
+# The changelog and the AppStream releases shipped in the package speak of its version.
+version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$out/CPackConfig.cmake")"
 changelog_version="$(dpkg-parsechangelog -l "$here/packaging/changelog" -S Version)"
-if [ "$package_version" != "$changelog_version" ]; then
-    echo "packaging/changelog ends at version $changelog_version, the package is" \
-        "$package_version: add an entry for $package_version" >&2
+if [ "$version" != "$changelog_version" ]; then
+    echo "packaging/changelog ends at version $changelog_version, the program is $version:" \
+        "add an entry for $version" >&2
     exit 1
 fi
 metainfo="$here/resources/org.kurvex.kurvex.metainfo.xml"
-grep -qF "<release version=\"$package_version\"" "$metainfo" || {
-    echo "$metainfo has no release $package_version: add one" >&2
+grep -qF "<release version=\"$version\"" "$metainfo" || {
+    echo "$metainfo has no release $version: add one" >&2
     exit 1
 }
 
+cmake --build "$out" --target kurvex kurvex_compressed_docs
+rm -f "$out"/kurvex_*.deb
+(cd "$out" && cpack --config CPackConfig.cmake -G DEB)
+deb="$(ls "$out"/kurvex_*.deb)"
 dpkg-deb --info "$deb"
 echo "built $deb"
