@@ -13,6 +13,9 @@ packages=(
   libx11-dev gdb
   # Real clients for the exports: tst_libreofficeexport converts them with LibreOffice headless.
   libreoffice-calc-nogui libreoffice-writer-nogui
+  # The Debian package: CPack finds the program with file and its libraries with dpkg-shlibdeps;
+  # its metadata are checked with appstreamcli, desktop-file-validate and lintian.
+  dpkg-dev file appstream desktop-file-utils shared-mime-info lintian man-db
 )
 
 missing=()

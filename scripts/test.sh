@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: the normal build, then
-# the core library and its tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# the whole program under both, sent random events by the GUI monkey.
+# the Debian package, installed, started and removed again, then the core library and its tests
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, then the whole program under both,
+# sent random events by the GUI monkey.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-deps.sh"
@@ -11,6 +12,10 @@ echo "== Build and test"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/build" -j "$jobs"
 (cd "$here/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+
+echo "== Debian package: built, checked, installed, started with the sample and removed"
+"$here/scripts/package.sh" "$here/build-package"
+bash "$here/tests/package/check-package.sh" "$(ls "$here"/build-package/kurvex_*.deb)"
 
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKURVEX_SANITIZE=ON \

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and checks that everything a desktop needs is
-# in place: the program with its manual beside it, the desktop entry, the icon and the samples.
+# in place: the program with its manual beside it, the desktop entry, the icons in the hicolor
+# theme, the AppStream metadata, the calibration file's MIME type, the manual page, the package's
+# documentation and the samples.
 #   check-install.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -24,25 +26,69 @@ expect share/icons/hicolor/48x48/apps/kurvex.png
 expect share/kurvex/samples/sample-plot.jpg
 expect share/kurvex/samples/sample-plot.cal
 expect share/kurvex/samples/sample-plot.md
+expect share/metainfo/org.kurvex.kurvex.metainfo.xml
+expect share/mime/packages/kurvex.xml
+expect share/man/man1/kurvex.1.gz
+expect share/doc/kurvex/copyright
+expect share/doc/kurvex/changelog.gz
+for kind in apps/kurvex mimetypes/application-x-kurvex-calibration; do
+    expect "share/icons/hicolor/scalable/$kind.svg"
+done
 [ -x "$prefix/bin/kurvex" ] || { echo "bin/kurvex is not executable"; failed=1; }
 
 desktop="$prefix/share/applications/kurvex.desktop"
+mime_types='MimeType=image/bmp;image/jpeg;image/png;image/tiff;image/gif;image/webp;'
+mime_types+='application/pdf;application/x-kurvex-calibration;'
 if [ -f "$desktop" ]; then
     for line in 'Type=Application' 'Name=Kurvex' 'Exec=kurvex %f' 'Icon=kurvex' 'Terminal=false' \
         'Categories=Science;Education;Graphics;' \
-        'MimeType=image/bmp;image/jpeg;image/png;image/tiff;image/gif;image/webp;application/pdf;'; do
+        "$mime_types"; do
         grep -qxF "$line" "$desktop" || { echo "desktop entry lacks: $line"; failed=1; }
     done
     grep -q '^Comment=.' "$desktop" || { echo "desktop entry lacks a Comment"; failed=1; }
 fi
 
-icon="$prefix/share/icons/hicolor/48x48/apps/kurvex.png"
-if [ -f "$icon" ] && [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
-    echo "the icon is not a PNG file"
-    failed=1
-elif [ -f "$icon" ] && [ "$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ' | sed 's/^ //')" != "0 0 0 48 0 0 0 48" ]; then
-    echo "the icon is not 48 x 48 pixels"
-    failed=1
+# Each icon is a PNG file of the size its folder names.
+check_icon() {
+    local icon="$prefix/share/icons/hicolor/$2x$2/$1.png" size
+    if [ ! -s "$icon" ]; then
+        echo "missing after installing: ${icon#"$prefix/"}"
+        failed=1
+    elif [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+        echo "${icon#"$prefix/"} is not a PNG file"
+        failed=1
+    else
+        size="$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ' | sed 's/^ //')"
+        [ "$size" = "0 0 $(($2 / 256)) $(($2 % 256)) 0 0 $(($2 / 256)) $(($2 % 256))" ] || {
+            echo "${icon#"$prefix/"} is not $2 x $2 pixels"
+            failed=1
+        }
+    fi
+}
+for size in 16 32 48 64 128 256; do
+    check_icon apps/kurvex "$size"
+    check_icon mimetypes/application-x-kurvex-calibration "$size"
+done
+
+# The MIME type names the icon installed for it and the file names the program opens.
+mime="$prefix/share/mime/packages/kurvex.xml"
+if [ -f "$mime" ]; then
+    for part in 'type="application/x-kurvex-calibration"' \
+        '<icon name="application-x-kurvex-calibration"/>' '<glob pattern="*.cal"/>'; do
+        grep -qF "$part" "$mime" || { echo "the MIME type lacks: $part"; failed=1; }
+    done
+fi
+
+# The manual page and the changelog are whole gzip files; the page describes the command line.
+for doc in share/man/man1/kurvex.1.gz share/doc/kurvex/changelog.gz; do
+    [ ! -f "$prefix/$doc" ] || gzip -t "$prefix/$doc" || {
+        echo "$doc is not a gzip file"
+        failed=1
+    }
+done
+if [ -f "$prefix/share/man/man1/kurvex.1.gz" ]; then
+    gzip -dc "$prefix/share/man/man1/kurvex.1.gz" | grep -q '^\.TH KURVEX 1 ' ||
+        { echo "the manual page has no title line for kurvex(1)"; failed=1; }
 fi
 
 [ "$failed" -eq 0 ] && echo "installed layout is complete"
