@@ -42,8 +42,14 @@ double heapMegabytes() {
     return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-// One repaint of a 1600 x 1000 view showing 1000 markers, in milliseconds.
-double overlayPaintMilliseconds() {
+struct OverlayFigures {
+    double firstPaintMilliseconds;
+    double repaintMilliseconds;
+};
+
+// The first paint of a 1600 x 1000 view showing 1000 markers, and each repaint after it, in
+// milliseconds.
+OverlayFigures overlayPaintFigures() {
     const QSize view(1600, 1000);
     QVector<TakenPoint> points;
     for (int n = 0; n < 1000; ++n)
@@ -53,11 +59,17 @@ double overlayPaintMilliseconds() {
     const auto toView = [](QPointF position) { return position; };
     QElapsedTimer timer;
     timer.start();
+    {
+        QPainter painter(&client);
+        paintPointMarkers(painter, points, toView, client.rect());
+    }
+    const double first = double(timer.nsecsElapsed()) / 1e6;
+    timer.start();
     for (int round = 0; round < rounds; ++round) {
         QPainter painter(&client);
         paintPointMarkers(painter, points, toView, client.rect());
     }
-    return double(timer.nsecsElapsed()) / rounds / 1e6;
+    return {first, double(timer.nsecsElapsed()) / rounds / 1e6};
 }
 
 struct UndoFigures {
@@ -70,7 +82,6 @@ struct UndoFigures {
 UndoFigures undoFigures(QSize size) {
     Session session;
     calibrate(session, size);
-    const double heapBefore = heapMegabytes();
     for (int n = 0; n < 10000; ++n) {
         const QPoint at = clickPosition(size, 0, n);
         if (n % 2 == 0) {
@@ -82,14 +93,17 @@ UndoFigures undoFigures(QSize size) {
             session.addExtraction(positions);
         }
     }
-    const double stack = heapMegabytes() - heapBefore;
     for (int n = 0; n < 200; ++n)
         session.addPoint(clickPosition(size, 1, n));
     QElapsedTimer timer;
     timer.start();
     for (int n = 0; n < 200; ++n)
         session.undoStack().undo();
-    return {double(timer.nsecsElapsed()) / 200 / 1000.0, stack};
+    const double undoMicroseconds = double(timer.nsecsElapsed()) / 200 / 1000.0;
+    // What the stack holds is what clearing it gives back; the table and the points stay.
+    const double heapWithStack = heapMegabytes();
+    session.undoStack().clear();
+    return {undoMicroseconds, heapWithStack - heapMegabytes()};
 }
 
 double timeZoom(QSize size) {
@@ -120,7 +134,9 @@ int main(int argc, char** argv) {
 
     const QSize small(1000, 800);
     const QSize large(12000, 9000);
-    std::printf("overlay_paint_ms_1000: %.2f\n", overlayPaintMilliseconds());
+    const OverlayFigures overlay = overlayPaintFigures();
+    std::printf("overlay_first_paint_ms_1000: %.2f\n", overlay.firstPaintMilliseconds);
+    std::printf("overlay_paint_ms_1000: %.2f\n", overlay.repaintMilliseconds);
     const UndoFigures largeUndo = undoFigures(large);
     std::printf("undo_point_us_large: %.1f\n", largeUndo.undoPointMicroseconds);
     std::printf("undo_stack_mb_10k: %.1f\n", largeUndo.stackMegabytes);

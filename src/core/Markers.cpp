@@ -2,6 +2,7 @@
 
 #include "core/UserError.h"
 
+#include <QCache>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -167,13 +168,32 @@ QRect pointMarkerArea(const TakenPoint& point, int index,
 
 void paintPointMarkers(QPainter& painter, const QVector<TakenPoint>& points,
                        const std::function<QPointF(QPointF)>& toView, const QRect& exposed) {
+    // Drawing a number is slow next to copying a small picture of it: a view full of markers
+    // copies each from a picture made once for its number and colour. Every pixel of such a
+    // picture is opaque or transparent, so the copy shows exactly what painting would.
+    static QCache<quint64, QImage> rendered(4096);
     for (int i = 0; i < points.size(); ++i) {
         const TakenPoint& point = points[i];
         if (!point.marked)
             continue;
-        const QPoint click = toView(point.position).toPoint();
-        if (markerArea(click, i + 1).intersects(exposed))
-            paintMarker(painter, click, i + 1, QColor::fromRgb(point.markerColor));
+        const int number = i + 1;
+        const quint64 key = (quint64(quint32(number)) << 32) | point.markerColor;
+        QImage* marker = rendered.object(key);
+        if (!marker) {
+            // The picture's offset is its top-left corner from the click.
+            const QRect area = markerArea(QPoint(0, 0), number);
+            marker = new QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+            marker->fill(Qt::transparent);
+            QPainter markerPainter(marker);
+            markerPainter.translate(-area.topLeft());
+            paintMarker(markerPainter, QPoint(0, 0), number, QColor::fromRgb(point.markerColor));
+            markerPainter.end();
+            marker->setOffset(area.topLeft());
+            rendered.insert(key, marker);
+        }
+        const QPoint topLeft = toView(point.position).toPoint() + marker->offset();
+        if (QRect(topLeft, marker->size()).intersects(exposed))
+            painter.drawImage(topLeft, *marker);
     }
 }
 

@@ -119,10 +119,19 @@ void TextTable::resize(int colCount, int rowCount) {
                 cells[qsizetype(r) * colCount + c] = std::move(cells_[index(c, r)]);
         cells_ = std::move(cells);
     }
-    for (auto it = properties_.begin(); it != properties_.end();) {
-        const int c = int(it.key() >> 32);
-        const int r = int(it.key() & 0xFFFFFFFFu);
-        it = (c < colCount && r < rowCount) ? std::next(it) : properties_.erase(it);
+    // Properties of cells that fall outside go: when only rows are cut off, found by their keys
+    // (a table that loses its last row stays cheap however long it is), else by a look at all.
+    if (colCount == colCount_ && rowCount < rowCount_ &&
+        qint64(rowCount_ - rowCount) * colCount_ < properties_.size()) {
+        for (int r = rowCount; r < rowCount_; ++r)
+            for (int c = 0; c < colCount_; ++c)
+                properties_.remove(key(c, r));
+    } else if (colCount < colCount_ || rowCount < rowCount_) {
+        for (auto it = properties_.begin(); it != properties_.end();) {
+            const int c = int(it.key() >> 32);
+            const int r = int(it.key() & 0xFFFFFFFFu);
+            it = (c < colCount && r < rowCount) ? std::next(it) : properties_.erase(it);
+        }
     }
     colWidths_.resize(colCount);
     for (int c = colCount_; c < colCount; ++c)
