@@ -11,6 +11,7 @@
 #include "widgets/ErrorReport.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/Icons.h"
+#include "widgets/PictureCanvas.h"
 #include "widgets/PictureView.h"
 #include "widgets/RepaintPacer.h"
 #include "widgets/StatusBarPanel.h"
@@ -113,7 +114,7 @@ void MainWindow::createCentralArea() {
     m_scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pictureView = new PictureView(*m_session);
     m_pictureView->setObjectName(QStringLiteral("pictureView"));
-    m_scrollArea->setWidget(m_pictureView);
+    m_pictureCanvas = new PictureCanvas(m_pictureView, m_scrollArea);
     // Scrolling moves the picture under a pointer that stays put: the read-outs and the zoom
     // window follow what is under it now.
     for (QScrollBar* bar : {m_scrollArea->horizontalScrollBar(), m_scrollArea->verticalScrollBar()})
@@ -151,6 +152,8 @@ void MainWindow::createStatusBar() {
 
 void MainWindow::connectSession() {
     connect(m_session.get(), &Session::calibrationChanged, this, &MainWindow::showCalibrationState);
+    connect(m_session.get(), &Session::pictureReplaced, m_pictureCanvas,
+            &PictureCanvas::resetPlacement);
     connect(m_pictureView, &PictureView::zoomRequested, this, [this](int steps, QPointF anchor) {
         double zoom = m_pictureView->zoom();
         for (int i = 0; i < std::abs(steps); ++i)

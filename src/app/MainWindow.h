@@ -9,6 +9,7 @@
 class CalibrationDialog;
 class ExtractionDialog;
 class HelpWindow;
+class PictureCanvas;
 class PictureView;
 class QActionGroup;
 class QColorDialog;
@@ -159,6 +160,7 @@ private:
     QColorDialog* m_colorDialog = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     PictureView* m_pictureView = nullptr;
+    PictureCanvas* m_pictureCanvas = nullptr;
     TableView* m_dataView = nullptr;
     QMenu* m_tableMenu = nullptr;
     QMenu* m_zoomMenu = nullptr;
