@@ -13,6 +13,8 @@
 void MainWindow::showCalibration() {
     if (!m_calibrationDialog->isVisible())
         m_calibrationDialog->show();
+    // Its buttons' Alt keys and the values typed next go to the dialog.
+    m_calibrationDialog->takeKeyboard();
 }
 
 void MainWindow::showExtraction() {
@@ -33,7 +35,7 @@ void MainWindow::choosePlotType(QAction* choice) {
         UserMessages::information(
             tr("You have switched plot types. You must now recalibrate your plot."),
             tr("Infomation"));
-        m_calibrationDialog->show();
+        showCalibration();
     }
 }
 
