@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 
 MainWindow::MainWindow(QWidget* parent)
@@ -206,9 +207,23 @@ void MainWindow::setStatusText(StatusPanel panel, const QString& text) {
     m_statusPanels[panel]->setText(text);
 }
 
+QString MainWindow::shownPictureName() const {
+    const QString& name = m_session->pictureFileName();
+    return name == Session::kPastedPictureName ? Session::kUntitled : name;
+}
+
+void MainWindow::showStatusHint(const QString& hint) {
+    // The widest panel shows it; the status bar's own message area has no room beside the panels.
+    setStatusText(FileNamePanel, hint);
+    QTimer::singleShot(kStatusHintMilliseconds, this, [this, hint] {
+        if (statusText(FileNamePanel) == hint)
+            setStatusText(FileNamePanel, shownPictureName());
+    });
+}
+
 void MainWindow::finishOpen() {
     const QString& name = m_session->pictureFileName();
-    setStatusText(FileNamePanel, name == Session::kPastedPictureName ? Session::kUntitled : name);
+    setStatusText(FileNamePanel, shownPictureName());
     // The pasted picture is kept only while it is the one shown.
     if (name != Session::kPastedPictureName)
         m_pastedPicture = QImage();

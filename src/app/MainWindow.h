@@ -124,6 +124,11 @@ private:
     void connectSession();
     QAction* action(const char* name) const;
     void setStatusText(StatusPanel panel, const QString& text);
+    // Shows a hint in the status bar for a few seconds, then the picture's name again.
+    void showStatusHint(const QString& hint);
+    static constexpr int kStatusHintMilliseconds = 8000;
+    // The picture's name as the status bar shows it.
+    QString shownPictureName() const;
     void showCalibrationState();
     void followPointerAfterScroll();
     // The middle of the visible part of the picture, in view positions.

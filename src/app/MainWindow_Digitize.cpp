@@ -44,9 +44,13 @@ void MainWindow::onPicturePressed(Qt::MouseButton button, QPointF position) {
     if (m_extractionDialog->isVisible() && button == Qt::LeftButton) {
         m_extractionDialog->pressPicture(position);
     } else if (m_calibrationDialog->isVisible()) {
-        if (button == Qt::LeftButton)
-            m_calibrationDialog->editDataOf(m_session->addReferencePoint(position));
-        else if (button == Qt::RightButton)
+        if (button == Qt::LeftButton) {
+            const int row = m_session->addReferencePoint(position);
+            if (row == 0)
+                showStatusHint(tr("Three reference points are set: Reset or take one back with "
+                                  "the right click"));
+            m_calibrationDialog->editDataOf(row);
+        } else if (button == Qt::RightButton)
             m_session->takeBackReferencePoint();
     } else if (button == Qt::LeftButton) {
         capturePoint(position);

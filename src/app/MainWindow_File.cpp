@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/ZoomWindow.h"
 #include "core/NumberFormat.h"
+#include "core/ReferenceTable.h"
 #include "core/Session.h"
 #include "io/calfile/CalibrationFile.h"
 #include "io/export/AsciiExport.h"
@@ -58,10 +59,19 @@ void MainWindow::openFile(const QString& path) {
 }
 
 void MainWindow::askToKeepCalibration() {
-    if (m_session->isCalibrated() &&
-        !UserMessages::ask(tr("Do you wish to use the current calibration on the image you "
-                              "are about to open?"),
-                           tr("Use Current Calibration?")))
+    if (m_session->isCalibrated()) {
+        if (!UserMessages::ask(tr("Do you wish to use the current calibration on the image you "
+                                  "are about to open?"),
+                               tr("Use Current Calibration?")))
+            m_session->discardCalibration();
+        return;
+    }
+    // Pixels picked on the previous picture would otherwise calibrate this one unnoticed.
+    if (holdsReferencePixels(m_session->referenceTable()) &&
+        !UserMessages::ask(tr("The calibration table holds reference points picked on the "
+                              "previous picture. Do you wish to keep them for the image you are "
+                              "about to open?"),
+                           tr("Keep Reference Points?")))
         m_session->discardCalibration();
 }
 

@@ -46,6 +46,8 @@ private slots:
     void keepOrDiscardCalibration_data();
     void keepOrDiscardCalibration();
     void greyscaleJpegIsEightBit();
+    void referencePixelsOfThePreviousPicture_data();
+    void referencePixelsOfThePreviousPicture();
     void largePictureScrolls();
 
 private:
@@ -247,6 +249,55 @@ void OpenPictureTest::largePictureScrolls() {
     QCOMPARE(program->pictureView()->size(), QSize(2000, 1500));
     QVERIFY(program->find<QScrollArea>("pictureScrollArea")->verticalScrollBar()->maximum() > 0);
     QVERIFY(program->find<QScrollArea>("pictureScrollArea")->horizontalScrollBar()->maximum() > 0);
+}
+
+void OpenPictureTest::referencePixelsOfThePreviousPicture_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes keeps them") << true;
+    QTest::newRow("no empties the table") << false;
+}
+
+// A plot type change answered with OK leaves the three picks without a calibration: a click into
+// the full table says why nothing changes, and opening another picture asks about the picks.
+void OpenPictureTest::referencePixelsOfThePreviousPicture() {
+    QFETCH(bool, answer);
+    program->window().openFile(bmpPath);
+    program->calibrateAxes();
+    program->trigger("options_plot_type_linear");
+    QCOMPARE(program->takeBoxes(),
+             QStringList({"Infomation: You have switched plot types. You must now recalibrate "
+                          "your plot."}));
+    QVERIFY(!program->session().isCalibrated());
+    QVERIFY(program->calibrationDialog()->isVisible());
+
+    program->clickPicture(250, 200);
+    QCOMPARE(program->statusText(4),
+             QStringLiteral("Three reference points are set: Reset or take one back with the "
+                            "right click"));
+    QCOMPARE(program->referenceTable().cell(PixelXColumn, 3), QStringLiteral("100"));
+    QVERIFY(program->takeBoxes().isEmpty());
+
+    program->answers.enqueue(answer);
+    program->window().openFile(jpgPath);
+    QCOMPARE(program->takeBoxes(),
+             QStringList({"Keep Reference Points?: The calibration table holds reference points "
+                          "picked on the previous picture. Do you wish to keep them for the image "
+                          "you are about to open?"}));
+    QCOMPARE(program->statusText(4), jpgPath);
+    QCOMPARE(program->session().referencePointCount(), answer ? 3 : 0);
+    QCOMPARE(program->referenceTable().cell(PixelXColumn, 1),
+             answer ? QStringLiteral("100") : QString());
+    QCOMPARE(program->referenceTable().cell(DataXColumn, 2),
+             answer ? QStringLiteral("10") : QString());
+    // With the table emptied, the next click is the first point of the new picture.
+    program->clickPicture(250, 200);
+    QCOMPARE(program->referenceTable().cell(PixelXColumn, 1),
+             answer ? QStringLiteral("100") : QStringLiteral("250"));
+
+    // Without pixels in the table, a new picture asks nothing.
+    program->clickButton("resetButton");
+    program->window().openFile(bmpPath);
+    QVERIFY(program->takeBoxes().isEmpty());
 }
 
 QTEST_MAIN(OpenPictureTest)
