@@ -8,12 +8,14 @@
 #include "widgets/ErrorReport.h"
 #include "widgets/PictureView.h"
 #include "widgets/UserMessages.h"
+#include "widgets/WindowPlaces.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -285,4 +287,9 @@ void ExtractionDialog::reject() {
 void ExtractionDialog::closeEvent(QCloseEvent* event) {
     start();
     QDialog::closeEvent(event);
+}
+
+void ExtractionDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    saveWindowPlace(*this, QStringLiteral("extractionDialog"));
 }

@@ -7,6 +7,7 @@
 #include "core/NumberFormat.h"
 #include "core/Session.h"
 #include "widgets/UserMessages.h"
+#include "widgets/WindowPlaces.h"
 
 #include <QAction>
 
@@ -24,6 +25,7 @@ void MainWindow::showExtraction() {
     }
     if (!m_extractionDialog->isVisible()) {
         m_extractionDialog->start();
+        restoreWindowPlace(*m_extractionDialog, QStringLiteral("extractionDialog"));
         m_extractionDialog->show();
     }
     m_extractionDialog->raise();

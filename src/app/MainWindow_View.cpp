@@ -7,6 +7,7 @@
 #include "widgets/HelpWindow.h"
 #include "widgets/PictureCanvas.h"
 #include "widgets/PictureView.h"
+#include "widgets/WindowPlaces.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -32,7 +33,10 @@ void MainWindow::setCrosshairWidth(QAction* choice) {
 QColor MainWindow::askColor() {
     // A colour the user cancelled is not offered again.
     m_colorDialog->setCurrentColor(m_lastColor);
-    if (m_colorDialog->exec() != QDialog::Accepted)
+    restoreWindowPlace(*m_colorDialog, QStringLiteral("colorDialog"));
+    const int result = m_colorDialog->exec();
+    saveWindowPlace(*m_colorDialog, QStringLiteral("colorDialog"));
+    if (result != QDialog::Accepted)
         return QColor();
     m_lastColor = m_colorDialog->currentColor();
     return m_lastColor;

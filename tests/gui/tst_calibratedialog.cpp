@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTableView>
 #include <QtTest>
@@ -54,6 +55,7 @@ private slots:
     void keyboardLeavesTableAndCalibrates();
     void pixelsOnOneLineRefused();
     void ctrlKGivesTheDialogTheKeyboard();
+    void dialogComesBackWhereItWasLeft();
 
 private:
     void pickAxes() {
@@ -338,6 +340,37 @@ void CalibrateDialogTest::ctrlKGivesTheDialogTheKeyboard() {
     QTest::keyClick(&program->window(), Qt::Key_K, Qt::ControlModifier);
     QTRY_VERIFY(program->calibrationDialog()->isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), program->referenceView());
+}
+
+// Closed and opened again over several starts, the dialog's frame stays where the user left it;
+// a place with the title bar above the screen comes back with the title bar on the screen.
+void CalibrateDialogTest::dialogComesBackWhereItWasLeft() {
+    QWidget* dialog = program->calibrationDialog();
+    program->trigger("tools_calibrate");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QRect screen = dialog->screen()->availableGeometry();
+    const QPoint place = screen.topLeft() + QPoint(230, 120);
+    dialog->move(place);
+    QTRY_COMPARE(dialog->frameGeometry().topLeft(), place);
+    for (int start = 0; start < 3; ++start) {
+        dialog->close();
+        program = std::make_unique<ProgramFixture>();
+        dialog = program->calibrationDialog();
+        program->trigger("tools_calibrate");
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->frameGeometry().topLeft(), place);
+    }
+
+    dialog->move(place.x(), screen.top() - 15);
+    QTRY_COMPARE(dialog->frameGeometry().top(), screen.top() - 15);
+    dialog->close();
+    program = std::make_unique<ProgramFixture>();
+    dialog = program->calibrationDialog();
+    program->trigger("tools_calibrate");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY2(dialog->frameGeometry().top() >= screen.top(),
+             qPrintable(QString::number(dialog->frameGeometry().top())));
+    QCOMPARE(dialog->frameGeometry().left(), place.x());
 }
 
 QTEST_MAIN(CalibrateDialogTest)
