@@ -92,12 +92,16 @@ void MainWindow::createCentralArea() {
     QFont tableFont(QStringLiteral("Tahoma"));
     tableFont.setPixelSize(11);
     m_dataView->setFont(tableFont);
-    // Wide enough for the widest value the table shows: a sign, six digits, the separator and a
-    // two-digit exponent; the view grows by what its columns grew.
-    const int valueWidth =
-        QFontMetrics(tableFont).horizontalAdvance(
-            QStringLiteral("-8.88888E-88").replace('.', userDecimalSeparator())) +
-        10;
+    // Wide enough for the widest value the table shows, in any of its shapes, with the font's
+    // widest digit; the view grows by what its columns grew.
+    const QFontMetrics metrics(tableFont);
+    QChar widestDigit = QLatin1Char('0');
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QChar(digit);
+    int valueWidth = 0;
+    for (const QString& text : longestGeneralTexts(6, userDecimalSeparator(), widestDigit))
+        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(text) + 10);
     const TextTable& dataTable = m_session->dataTable();
     int grown = 0;
     for (int col = dataTable.fixedCols(); col < dataTable.colCount(); ++col)
