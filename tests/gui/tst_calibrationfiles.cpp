@@ -4,6 +4,7 @@
 #include "widgets/ErrorReport.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -33,6 +34,8 @@ private slots:
     void missingPictureShowsPlaceholder();
     void savedUnderLogLogOpenedUnderLinear();
     void relativePicturePathBesideTheFile();
+    void movedFolderFindsItsPicture_data();
+    void movedFolderFindsItsPicture();
     void refusedFileCalibrationDropsTheOldOne();
     void badFileChangesNothing();
     void commaDecimalReadInPointLocale();
@@ -185,6 +188,43 @@ void CalibrationFilesTest::relativePicturePathBesideTheFile() {
     QVERIFY(program->takeBoxes().isEmpty());
     QCOMPARE(program->session().pictureFileName(), picturePath);
     QVERIFY(program->session().isCalibrated());
+}
+
+void CalibrationFilesTest::movedFolderFindsItsPicture_data() {
+    QTest::addColumn<QString>("recordedPath");
+    QTest::newRow("absolute path of the folder before the move") << QString();
+    QTest::newRow("path written on another system") << QStringLiteral("C:\\plots\\lin.bmp");
+}
+
+// A folder holding lin.cal and lin.bmp is moved: the recorded path names no file any more, and
+// the picture is found beside the calibration file by its name; the file itself is unchanged.
+void CalibrationFilesTest::movedFolderFindsItsPicture() {
+    QFETCH(QString, recordedPath);
+    QDir root(dir->path());
+    QVERIFY(root.mkdir(QStringLiteral("before")));
+    const QString picture = root.filePath(QStringLiteral("before/lin.bmp"));
+    QVERIFY(QFile::copy(picturePath, picture));
+    program->window().openFile(picture);
+    program->calibrateAxes();
+    if (!recordedPath.isEmpty())
+        program->session().setPictureFileName(recordedPath);
+    program->window().saveCalibrationAs(root.filePath(QStringLiteral("before/lin.cal")));
+    QVERIFY(root.rename(QStringLiteral("before"), QStringLiteral("after")));
+    const QString calPath = root.filePath(QStringLiteral("after/lin.cal"));
+    QFile file(calPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    program = std::make_unique<ProgramFixture>();
+    program->window().openFile(calPath);
+    QVERIFY(program->takeBoxes().isEmpty());
+    QCOMPARE(program->session().pictureFileName(), root.filePath(QStringLiteral("after/lin.bmp")));
+    QCOMPARE(program->session().picture().size(), QSize(600, 500));
+    QVERIFY(program->session().isCalibrated());
+    QCOMPARE(program->referenceTable().cell(PixelXColumn, 2), QStringLiteral("500"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 void CalibrationFilesTest::refusedFileCalibrationDropsTheOldOne() {
