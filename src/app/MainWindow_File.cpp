@@ -120,12 +120,27 @@ void MainWindow::savePictureAs(const QString& chosenPath, int type) {
         UserMessages::warning(tr("No image is currently open to save."), tr("Error"));
         return;
     }
-    // The format follows the chosen type only; a name without an extension gets the type's one.
+    // A name whose extension names a kind written here is written as that kind, whatever the type
+    // chosen: a .png file never holds BMP bytes. Other names are written as the chosen type, and a
+    // name without an extension gets the type's one.
     QString path = chosenPath;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += type == 2   ? QStringLiteral(".jpg")
-                : type == 3 ? QStringLiteral(".png")
-                            : QStringLiteral(".bmp");
+    switch (pictureKindOfName(path)) {
+    case PictureKind::Bitmap:
+        type = 1;
+        break;
+    case PictureKind::Jpeg:
+        type = 2;
+        break;
+    case PictureKind::Png:
+        type = 3;
+        break;
+    default:
+        if (QFileInfo(path).suffix().isEmpty())
+            path += type == 2   ? QStringLiteral(".jpg")
+                    : type == 3 ? QStringLiteral(".png")
+                                : QStringLiteral(".bmp");
+        break;
+    }
     WaitCursor wait;
     if (type == 1)
         writeBitmapPicture(shown, path);
