@@ -50,7 +50,8 @@ void MainWindow::openFile(const QString& path) {
         openCalibrationFile(path);
     } else {
         // A refused file changes nothing: the points taken and the picture stay.
-        UserMessages::warning(tr("Must open a Bitmap or JPEG image OR calibration file."),
+        UserMessages::warning(tr("Must open a picture file (%1) or a calibration file.")
+                                  .arg(readablePictureKindNames().join(QStringLiteral(", "))),
                               tr("Invalid File Type"));
         return;
     }
@@ -86,10 +87,13 @@ void MainWindow::openCalibrationFile(const QString& path) {
     else
         UserMessages::warning(result.solve.refusal.text, result.solve.refusal.caption);
     if (result.pictureIsMissing || result.pictureIsWrongType) {
-        const QString reason = result.pictureIsWrongType ? tr(" is not a Bitmap or JPEG image!")
-                                                         : tr(" does not exist!");
-        UserMessages::warning(tr("The Image File ") + result.missingPicturePath + reason,
-                              tr("Missing Image File"));
+        const QString text =
+            result.pictureIsWrongType
+                ? tr("The Image File %1 is not a picture file that can be opened (%2)!")
+                      .arg(result.missingPicturePath,
+                           readablePictureKindNames().join(QStringLiteral(", ")))
+                : tr("The Image File %1 does not exist!").arg(result.missingPicturePath);
+        UserMessages::warning(text, tr("Missing Image File"));
     }
 }
 

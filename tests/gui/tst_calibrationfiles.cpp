@@ -1,5 +1,6 @@
 #include "io/calfile/CalibrationFile.h"
 #include "io/pictures/BitmapFile.h"
+#include "io/pictures/PictureNames.h"
 #include "support/ProgramFixture.h"
 #include "widgets/ErrorReport.h"
 
@@ -163,6 +164,18 @@ void CalibrationFilesTest::missingPictureShowsPlaceholder() {
     // Clearing the table keeps the placeholder rather than an earlier picture.
     program->action("edit_clear_points")->trigger();
     QCOMPARE(program->session().picture(), missingPicturePlaceholder());
+
+    // A file of a kind no reader takes names the kinds that are read.
+    const QString notes = dir->filePath(QStringLiteral("notes.txt"));
+    QVERIFY(QFile::copy(calPath, notes));
+    const QString notesCal = writeCalibration(
+        QStringLiteral("notes.cal"), notes,
+        {{"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"100", "100", "0", "5"}});
+    program->window().openFile(notesCal);
+    QCOMPARE(program->takeBoxes(),
+             QStringList({QStringLiteral("Missing Image File: The Image File %1 is not a picture "
+                                         "file that can be opened (%2)!")
+                              .arg(notes, readablePictureKindNames().join(QStringLiteral(", ")))}));
 }
 
 void CalibrationFilesTest::savedUnderLogLogOpenedUnderLinear() {
