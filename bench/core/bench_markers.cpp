@@ -118,7 +118,7 @@ double timeZoom(QSize size) {
         const QPoint cursor = clickPosition(size, 0, i);
         const ZoomGeometry g = zoomGeometry(cursor.x(), cursor.y(), client.size(), 16.0, size);
         QPainter painter(&client);
-        paintZoom(painter, zoomSourcePatch(picture, g.sourceRect), g.sourceRect, g.destRect,
+        paintZoom(painter, zoomSourcePatch(picture, zoomShownPixels(g, client.size())), g,
                   QColor(240, 240, 240), crosshair, client.size());
     }
     return double(timer.nsecsElapsed()) / moves / 1000.0;

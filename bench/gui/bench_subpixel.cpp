@@ -2,10 +2,13 @@
 // lines are drawn at fractional heights, the pointer is put roughly on each, and the click goes
 // where the magnified line is darkest, as a user aims at its middle. Prints the mean distance
 // between the picked and the true line, in picture pixels (a click at 1:1 is off by up to 0.5).
+// Then clicks every client pixel of one row and one column of a 193 x 167 magnifier at 16x and
+// prints how far the largest pick lies outside the picture pixel whose block was under the click.
 #include "CalibratedProgram.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -27,6 +30,46 @@ double darkestMiddle(const QImage& shown, int column) {
         sum += ink * (y + 0.5);
     }
     return weight > 0 ? sum / weight : -1;
+}
+
+// How far a position lies outside the pixel [p - 0.5, p + 0.5].
+double outsidePixel(double position, int p) {
+    return std::max(0.0, std::abs(position - p) - 0.5);
+}
+
+// Clicks every client pixel of the middle row and column of the magnifier over a picture whose
+// pixels tell their place by colour, and returns the largest distance between a pick and the
+// pixel shown under the click.
+double magnifierClickError(MainWindow& window, ZoomWindow& zoom) {
+    QImage picture(600, 500, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x % 256, y % 256, x / 256 * 16 + y / 256));
+    window.session().setPicture(picture, QStringLiteral("/bench/places.png"));
+    zoom.resize(193, 167);
+    window.onPictureMoved(QPointF(428, 290));
+    const QImage shown = zoom.grab().toImage();
+    QVector<QPoint> clicks;
+    for (int x = 0; x < shown.width(); ++x)
+        clicks << QPoint(x, shown.height() / 2 - 3);
+    for (int y = 0; y < shown.height(); ++y)
+        clicks << QPoint(shown.width() / 2 - 3, y);
+    double worst = 0;
+    for (const QPoint& at : clicks) {
+        const QColor colour = shown.pixelColor(at);
+        // The crosshair hides the block under it.
+        if (colour == QColor(255, 0, 0))
+            continue;
+        const int px = colour.red() + 256 * (colour.blue() / 16);
+        const int py = colour.green() + 256 * (colour.blue() % 16);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), zoom.mapToGlobal(QPointF(at)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&zoom, &press);
+        const QPointF taken = window.session().pointPositions().constLast();
+        window.session().takeBackPoint();
+        worst = std::max({worst, outsidePixel(taken.x(), px), outsidePixel(taken.y(), py)});
+    }
+    return worst;
 }
 } // namespace
 
@@ -84,5 +127,6 @@ int main(int argc, char** argv) {
     }
     std::printf("subpixel_error_px: %.3f\n", total / lineHeights.size());
     std::printf("subpixel_error_px_1to1: %.3f\n", totalAtOneToOne / lineHeights.size());
+    std::printf("magnifier_click_error_px: %.3f\n", magnifierClickError(*window, *zoom));
     return 0;
 }

@@ -103,6 +103,10 @@ void CalibrationDialog::showEvent(QShowEvent* event) {
 void CalibrationDialog::editDataOf(int row) {
     if (row > 0)
         m_table->selectCell(DataXColumn, row);
+    takeKeyboard();
+}
+
+void CalibrationDialog::takeKeyboard() {
     activateWindow();
     raise();
     m_table->setFocus();

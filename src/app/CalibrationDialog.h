@@ -15,6 +15,8 @@ public:
 
     // Brings the dialog forward with the Data X cell of a reference row selected for typing.
     void editDataOf(int row);
+    // Makes the dialog the active window with the keyboard in its table.
+    void takeKeyboard();
 
 public slots:
     void applyCalibration();

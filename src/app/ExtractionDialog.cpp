@@ -8,12 +8,14 @@
 #include "widgets/ErrorReport.h"
 #include "widgets/PictureView.h"
 #include "widgets/UserMessages.h"
+#include "widgets/WindowPlaces.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -294,5 +296,6 @@ void ExtractionDialog::showEvent(QShowEvent* event) {
 
 void ExtractionDialog::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
+    saveWindowPlace(*this, QStringLiteral("extractionDialog"));
     m_session.leaveInputMode(Session::InputMode::Extraction);
 }

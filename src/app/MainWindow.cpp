@@ -11,6 +11,7 @@
 #include "widgets/ErrorReport.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/Icons.h"
+#include "widgets/PictureCanvas.h"
 #include "widgets/PictureView.h"
 #include "widgets/RepaintPacer.h"
 #include "widgets/StatusBarPanel.h"
@@ -30,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 
 MainWindow::MainWindow(QWidget* parent)
@@ -91,12 +93,16 @@ void MainWindow::createCentralArea() {
     QFont tableFont(QStringLiteral("Tahoma"));
     tableFont.setPixelSize(11);
     m_dataView->setFont(tableFont);
-    // Wide enough for the widest value the table shows: a sign, six digits, the separator and a
-    // two-digit exponent; the view grows by what its columns grew.
-    const int valueWidth =
-        QFontMetrics(tableFont).horizontalAdvance(
-            QStringLiteral("-8.88888E-88").replace('.', userDecimalSeparator())) +
-        10;
+    // Wide enough for the widest value the table shows, in any of its shapes, with the font's
+    // widest digit; the view grows by what its columns grew.
+    const QFontMetrics metrics(tableFont);
+    QChar widestDigit = QLatin1Char('0');
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QChar(digit);
+    int valueWidth = 0;
+    for (const QString& text : longestGeneralTexts(6, userDecimalSeparator(), widestDigit))
+        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(text) + 10);
     const TextTable& dataTable = m_session->dataTable();
     int grown = 0;
     for (int col = dataTable.fixedCols(); col < dataTable.colCount(); ++col)
@@ -114,7 +120,7 @@ void MainWindow::createCentralArea() {
     m_scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pictureView = new PictureView(*m_session);
     m_pictureView->setObjectName(QStringLiteral("pictureView"));
-    m_scrollArea->setWidget(m_pictureView);
+    m_pictureCanvas = new PictureCanvas(m_pictureView, m_scrollArea);
     // Scrolling moves the picture under a pointer that stays put: the read-outs and the zoom
     // window follow what is under it now.
     for (QScrollBar* bar : {m_scrollArea->horizontalScrollBar(), m_scrollArea->verticalScrollBar()})
@@ -152,6 +158,8 @@ void MainWindow::createStatusBar() {
 
 void MainWindow::connectSession() {
     connect(m_session.get(), &Session::calibrationChanged, this, &MainWindow::showCalibrationState);
+    connect(m_session.get(), &Session::pictureReplaced, m_pictureCanvas,
+            &PictureCanvas::resetPlacement);
     connect(m_pictureView, &PictureView::zoomRequested, this, [this](int steps, QPointF anchor) {
         double zoom = m_pictureView->zoom();
         for (int i = 0; i < std::abs(steps); ++i)
@@ -208,9 +216,23 @@ void MainWindow::setStatusText(StatusPanel panel, const QString& text) {
     m_statusPanels[panel]->setText(text);
 }
 
+QString MainWindow::shownPictureName() const {
+    const QString& name = m_session->pictureFileName();
+    return name == Session::kPastedPictureName ? Session::kUntitled : name;
+}
+
+void MainWindow::showStatusHint(const QString& hint) {
+    // The widest panel shows it; the status bar's own message area has no room beside the panels.
+    setStatusText(FileNamePanel, hint);
+    QTimer::singleShot(kStatusHintMilliseconds, this, [this, hint] {
+        if (statusText(FileNamePanel) == hint)
+            setStatusText(FileNamePanel, shownPictureName());
+    });
+}
+
 void MainWindow::finishOpen() {
     const QString& name = m_session->pictureFileName();
-    setStatusText(FileNamePanel, name == Session::kPastedPictureName ? Session::kUntitled : name);
+    setStatusText(FileNamePanel, shownPictureName());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

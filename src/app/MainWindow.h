@@ -9,6 +9,7 @@
 class CalibrationDialog;
 class ExtractionDialog;
 class HelpWindow;
+class PictureCanvas;
 class PictureView;
 class QActionGroup;
 class QColorDialog;
@@ -122,6 +123,11 @@ private:
     void connectSession();
     QAction* action(const char* name) const;
     void setStatusText(StatusPanel panel, const QString& text);
+    // Shows a hint in the status bar for a few seconds, then the picture's name again.
+    void showStatusHint(const QString& hint);
+    static constexpr int kStatusHintMilliseconds = 8000;
+    // The picture's name as the status bar shows it.
+    QString shownPictureName() const;
     void showCalibrationState();
     void followPointerAfterScroll();
     // The middle of the visible part of the picture, in view positions.
@@ -158,6 +164,7 @@ private:
     QColorDialog* m_colorDialog = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     PictureView* m_pictureView = nullptr;
+    PictureCanvas* m_pictureCanvas = nullptr;
     TableView* m_dataView = nullptr;
     QMenu* m_tableMenu = nullptr;
     QMenu* m_zoomMenu = nullptr;

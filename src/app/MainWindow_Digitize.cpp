@@ -7,12 +7,15 @@
 #include "core/NumberFormat.h"
 #include "core/Session.h"
 #include "widgets/UserMessages.h"
+#include "widgets/WindowPlaces.h"
 
 #include <QAction>
 
 void MainWindow::showCalibration() {
     if (!m_calibrationDialog->isVisible())
         m_calibrationDialog->show();
+    // Its buttons' Alt keys and the values typed next go to the dialog.
+    m_calibrationDialog->takeKeyboard();
 }
 
 void MainWindow::showExtraction() {
@@ -22,6 +25,7 @@ void MainWindow::showExtraction() {
     }
     if (!m_extractionDialog->isVisible()) {
         m_extractionDialog->start();
+        restoreWindowPlace(*m_extractionDialog, QStringLiteral("extractionDialog"));
         m_extractionDialog->show();
     }
     m_extractionDialog->raise();
@@ -33,16 +37,20 @@ void MainWindow::choosePlotType(QAction* choice) {
         UserMessages::information(
             tr("You have switched plot types. You must now recalibrate your plot."),
             tr("Infomation"));
-        m_calibrationDialog->show();
+        showCalibration();
     }
 }
 
 void MainWindow::onPicturePressed(Qt::MouseButton button, QPointF position) {
     switch (m_session->inputMode()) {
     case Session::InputMode::ReferencePick:
-        if (button == Qt::LeftButton)
-            m_calibrationDialog->editDataOf(m_session->addReferencePoint(position));
-        else if (button == Qt::RightButton)
+        if (button == Qt::LeftButton) {
+            const int row = m_session->addReferencePoint(position);
+            if (row == 0)
+                showStatusHint(tr("Three reference points are set: Reset or take one back with "
+                                  "the right click"));
+            m_calibrationDialog->editDataOf(row);
+        } else if (button == Qt::RightButton)
             m_session->takeBackReferencePoint();
         return;
     case Session::InputMode::Extraction:

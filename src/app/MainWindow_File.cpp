@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/ZoomWindow.h"
 #include "core/NumberFormat.h"
+#include "core/ReferenceTable.h"
 #include "core/Session.h"
 #include "io/calfile/CalibrationFile.h"
 #include "io/export/AsciiExport.h"
@@ -49,7 +50,8 @@ void MainWindow::openFile(const QString& path) {
         openCalibrationFile(path);
     } else {
         // A refused file changes nothing: the points taken and the picture stay.
-        UserMessages::warning(tr("Must open a Bitmap or JPEG image OR calibration file."),
+        UserMessages::warning(tr("Must open a picture file (%1) or a calibration file.")
+                                  .arg(readablePictureKindNames().join(QStringLiteral(", "))),
                               tr("Invalid File Type"));
         return;
     }
@@ -58,10 +60,19 @@ void MainWindow::openFile(const QString& path) {
 }
 
 void MainWindow::askToKeepCalibration() {
-    if (m_session->isCalibrated() &&
-        !UserMessages::ask(tr("Do you wish to use the current calibration on the image you "
-                              "are about to open?"),
-                           tr("Use Current Calibration?")))
+    if (m_session->isCalibrated()) {
+        if (!UserMessages::ask(tr("Do you wish to use the current calibration on the image you "
+                                  "are about to open?"),
+                               tr("Use Current Calibration?")))
+            m_session->discardCalibration();
+        return;
+    }
+    // Pixels picked on the previous picture would otherwise calibrate this one unnoticed.
+    if (holdsReferencePixels(m_session->referenceTable()) &&
+        !UserMessages::ask(tr("The calibration table holds reference points picked on the "
+                              "previous picture. Do you wish to keep them for the image you are "
+                              "about to open?"),
+                           tr("Keep Reference Points?")))
         m_session->discardCalibration();
 }
 
@@ -76,10 +87,13 @@ void MainWindow::openCalibrationFile(const QString& path) {
     else
         UserMessages::warning(result.solve.refusal.text, result.solve.refusal.caption);
     if (result.pictureIsMissing || result.pictureIsWrongType) {
-        const QString reason = result.pictureIsWrongType ? tr(" is not a Bitmap or JPEG image!")
-                                                         : tr(" does not exist!");
-        UserMessages::warning(tr("The Image File ") + result.missingPicturePath + reason,
-                              tr("Missing Image File"));
+        const QString text =
+            result.pictureIsWrongType
+                ? tr("The Image File %1 is not a picture file that can be opened (%2)!")
+                      .arg(result.missingPicturePath,
+                           readablePictureKindNames().join(QStringLiteral(", ")))
+                : tr("The Image File %1 does not exist!").arg(result.missingPicturePath);
+        UserMessages::warning(text, tr("Missing Image File"));
     }
 }
 
@@ -109,12 +123,27 @@ void MainWindow::savePictureAs(const QString& chosenPath, int type) {
         UserMessages::warning(tr("No image is currently open to save."), tr("Error"));
         return;
     }
-    // The format follows the chosen type only; a name without an extension gets the type's one.
+    // A name whose extension names a kind written here is written as that kind, whatever the type
+    // chosen: a .png file never holds BMP bytes. Other names are written as the chosen type, and a
+    // name without an extension gets the type's one.
     QString path = chosenPath;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += type == 2   ? QStringLiteral(".jpg")
-                : type == 3 ? QStringLiteral(".png")
-                            : QStringLiteral(".bmp");
+    switch (pictureKindOfName(path)) {
+    case PictureKind::Bitmap:
+        type = 1;
+        break;
+    case PictureKind::Jpeg:
+        type = 2;
+        break;
+    case PictureKind::Png:
+        type = 3;
+        break;
+    default:
+        if (QFileInfo(path).suffix().isEmpty())
+            path += type == 2   ? QStringLiteral(".jpg")
+                    : type == 3 ? QStringLiteral(".png")
+                                : QStringLiteral(".bmp");
+        break;
+    }
     WaitCursor wait;
     // The markers shown over the picture are burnt into the file.
     const QImage shown = m_session->markedPicture();

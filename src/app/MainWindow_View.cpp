@@ -5,13 +5,14 @@
 #include "app/ZoomWindow.h"
 #include "core/Session.h"
 #include "widgets/HelpWindow.h"
+#include "widgets/PictureCanvas.h"
 #include "widgets/PictureView.h"
+#include "widgets/WindowPlaces.h"
 
 #include <QAction>
 #include <QColorDialog>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -32,7 +33,10 @@ void MainWindow::setCrosshairWidth(QAction* choice) {
 QColor MainWindow::askColor() {
     // A colour the user cancelled is not offered again.
     m_colorDialog->setCurrentColor(m_lastColor);
-    if (m_colorDialog->exec() != QDialog::Accepted)
+    restoreWindowPlace(*m_colorDialog, QStringLiteral("colorDialog"));
+    const int result = m_colorDialog->exec();
+    saveWindowPlace(*m_colorDialog, QStringLiteral("colorDialog"));
+    if (result != QDialog::Accepted)
         return QColor();
     m_lastColor = m_colorDialog->currentColor();
     return m_lastColor;
@@ -106,17 +110,19 @@ void MainWindow::fitToWindow() {
     zoomView(
         std::min(double(room.width()) / picture.width(), double(room.height()) / picture.height()),
         QPointF(0, 0));
+    m_pictureCanvas->placeView(QPoint(0, 0));
 }
 
 void MainWindow::zoomView(double zoom, QPointF viewAnchor) {
     zoom = std::clamp(zoom, kMinimumZoom, kMaximumZoom);
-    // The picture position under the anchor stays at the same place of the window.
+    // The picture position under the anchor stays at the same place of the window, whatever the
+    // picture's size: the canvas makes the room this takes.
     const QPointF picturePoint = m_pictureView->picturePosition(viewAnchor);
     const QPoint atViewport = m_pictureView->mapTo(m_scrollArea->viewport(), viewAnchor.toPoint());
     m_pictureView->setZoom(zoom);
     const QPointF moved = m_pictureView->viewPosition(picturePoint);
-    m_scrollArea->horizontalScrollBar()->setValue(int(std::lround(moved.x() - atViewport.x())));
-    m_scrollArea->verticalScrollBar()->setValue(int(std::lround(moved.y() - atViewport.y())));
+    m_pictureCanvas->placeView(QPoint(int(std::lround(atViewport.x() - moved.x())),
+                                      int(std::lround(atViewport.y() - moved.y()))));
     m_zoomPanel->setText(tr("Zoom %1%").arg(std::lround(zoom * 100)));
 }
 

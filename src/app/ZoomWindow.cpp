@@ -54,6 +54,8 @@ void ZoomWindow::followCursor(QPoint pixel) {
     if (zoom.copies) {
         m_geometry.sourceRect = zoom.sourceRect;
         m_geometry.destRect = zoom.destRect;
+        m_geometry.centrePixel = zoom.centrePixel;
+        m_geometry.blockSize = zoom.blockSize;
         m_patchTaken = false;
     }
     m_drawn = true;
@@ -73,25 +75,26 @@ void ZoomWindow::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), background);
         return;
     }
-    // The part is taken when it is shown, not for each pointer move between two frames.
-    if (!m_patchTaken) {
-        m_patch = zoomSourcePatch(m_session.picture(), m_geometry.sourceRect);
+    // The part is taken when it is shown, not for each pointer move between two frames, and again
+    // when a resize shows more of the picture.
+    const PixelRect shown = zoomShownPixels(m_geometry, size());
+    if (!m_patchTaken || shown != m_patchPixels) {
+        m_patch = zoomSourcePatch(m_session.picture(), shown);
+        m_patchPixels = shown;
         m_patchTaken = true;
     }
-    paintZoom(painter, m_patch, m_geometry.sourceRect, m_geometry.destRect, background, m_pen,
-              size());
-    const PixelRect& source = m_geometry.sourceRect;
-    const PixelRect& dest = m_geometry.destRect;
-    if (source.width() <= 0 || source.height() <= 0)
+    paintZoom(painter, m_patch, m_geometry, background, m_pen, size());
+    if (m_geometry.blockSize <= 0)
         return;
-    // Whole picture positions stand at pixel centres, as in the picture view.
-    const double scaleX = double(dest.width()) / source.width();
-    const double scaleY = double(dest.height()) / source.height();
+    // A picture position shows at the centre of its block; the pointer's pixel is the block
+    // under the crosshair.
+    const QPoint centre = crosshairCentre(size());
+    const double block = m_geometry.blockSize;
     paintPointMarkers(
         painter, m_session.points(),
         [&](QPointF position) {
-            return QPointF(dest.left + (position.x() + 0.5 - source.left) * scaleX - 0.5,
-                           dest.top + (position.y() + 0.5 - source.top) * scaleY - 0.5);
+            return QPointF(centre.x() + (position.x() - m_geometry.centrePixel.x()) * block,
+                           centre.y() + (position.y() - m_geometry.centrePixel.y()) * block);
         },
         rect());
 }
@@ -107,21 +110,14 @@ void ZoomWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ZoomWindow::mousePressEvent(QMouseEvent* event) {
-    const PixelRect& source = m_geometry.sourceRect;
-    const PixelRect& dest = m_geometry.destRect;
-    if (event->button() != Qt::LeftButton || !m_drawn || source.width() <= 0 || dest.width() <= 0 ||
-        source.height() <= 0 || dest.height() <= 0) {
+    if (event->button() != Qt::LeftButton || !m_drawn || m_geometry.blockSize <= 0) {
         QWidget::mousePressEvent(event);
         return;
     }
-    // Whole picture positions stand at pixel centres: the source rectangle starts half a pixel
-    // before its first pixel's position, and a client pixel is taken at its centre.
+    // The click picks within the block under it, as shown.
     const QPointF client = event->position();
-    const double x = source.left - 0.5 +
-                     (std::floor(client.x()) + 0.5 - dest.left) * source.width() / dest.width();
-    const double y = source.top - 0.5 +
-                     (std::floor(client.y()) + 0.5 - dest.top) * source.height() / dest.height();
-    emit picturePicked(QPointF(x, y));
+    const QPoint pixel(int(std::floor(client.x())), int(std::floor(client.y())));
+    emit picturePicked(zoomPicturePosition(m_geometry, size(), pixel));
 }
 
 void ZoomWindow::contextMenuEvent(QContextMenuEvent* event) {

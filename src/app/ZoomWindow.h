@@ -38,7 +38,7 @@ public:
 signals:
     void closed();
     // A left click in the window picks the picture position under it, between pixels to a
-    // fraction of one over the magnification.
+    // fraction of one over the magnification; the crosshair's pixel picks the pointer's pixel.
     void picturePicked(QPointF position);
 
 protected:
@@ -57,6 +57,7 @@ private:
     // False while the part of the picture shown is still to be taken from the session.
     bool m_patchTaken = false;
     ZoomPatch m_patch;
+    PixelRect m_patchPixels;
     ZoomGeometry m_geometry;
     QMenu* m_contextMenu = nullptr;
 };

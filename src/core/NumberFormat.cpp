@@ -102,6 +102,20 @@ QString formatGeneral(double value, int precision, QChar decimalSeparator) {
     return result;
 }
 
+QStringList longestGeneralTexts(int precision, QChar decimalSeparator, QChar digit) {
+    const QString digits(precision, digit);
+    const QString minus = QStringLiteral("-");
+    // Fixed notation reaches down to a decimal exponent of -3: three zeros before the digits.
+    QStringList texts{minus + QLatin1Char('0') + decimalSeparator + QStringLiteral("000") + digits};
+    if (precision > 1)
+        texts << minus + digits.left(precision - 1) + decimalSeparator + digits.right(1);
+    // A double's decimal exponent has up to three digits (1E-308, 4.94066E-324).
+    texts << minus + digits.left(1) +
+                 (precision > 1 ? decimalSeparator + digits.mid(1) : QString()) +
+                 QStringLiteral("E-") + QString(3, digit);
+    return texts;
+}
+
 double parseFloat(const QString& text, QChar decimalSeparator) {
     const auto fail = [&text]() {
         return UserError(QStringLiteral("'%1' is not a valid floating point value").arg(text));

@@ -1,5 +1,7 @@
 #include "core/ReferenceTable.h"
 
+#include "core/Calibration.h"
+
 void initReferenceTable(TextTable& grid) {
     static const char* const kColumnHeaders[] = {"Pixel X", "Pixel Y", "Data X", "Data Y"};
     static const char* const kRowHeaders[] = {"1st Point", "2nd Point", "3rd Point"};
@@ -20,4 +22,12 @@ void initReferenceTable(TextTable& grid) {
         grid.setCell(0, row, QString::fromLatin1(kRowHeaders[row - 1]));
         grid.setAlignment(0, row, CellAlignment::Center);
     }
+}
+
+bool holdsReferencePixels(const TextTable& grid) {
+    for (int row = grid.fixedRows(); row < grid.rowCount(); ++row)
+        for (const int col : {PixelXColumn, PixelYColumn})
+            if (col < grid.colCount() && !grid.cell(col, row).isEmpty())
+                return true;
+    return false;
 }

@@ -10,3 +10,6 @@ inline constexpr int kReferenceTableCols = 5;
 inline constexpr int kReferenceTableRows = 4;
 
 void initReferenceTable(TextTable& grid);
+
+// Whether any row of the table holds a pixel position, picked or typed.
+bool holdsReferencePixels(const TextTable& grid);

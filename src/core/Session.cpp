@@ -47,15 +47,27 @@ SolveOutcome solveTable(Calibration& calibration, const TextTable& table, PlotTy
     return outcome;
 }
 
-// The picture file a calibration file names: a relative path that names no file here is taken
-// relative to the calibration file, so a calibration and its picture can move together. A
-// picture found is named by its full path, whatever the current folder.
+// The picture file a calibration file names. A path that names no file here is looked for beside
+// the calibration file: as it stands when relative, then by its file name alone (after the last
+// slash or backslash, as a path written on another system has it), so that a folder holding a
+// calibration and its picture can be moved. A picture found is named by its full path, whatever
+// the current folder.
 QString resolvePictureFile(const QString& picturePath, const QString& calibrationPath) {
     QString path = picturePath;
-    if (QFileInfo(path).isRelative() && !QFileInfo(path).isFile()) {
-        const QString besideFile = QFileInfo(calibrationPath).dir().filePath(path);
-        if (QFileInfo(besideFile).isFile())
-            path = besideFile;
+    if (!QFileInfo(path).isFile()) {
+        const QDir folder = QFileInfo(calibrationPath).dir();
+        const qsizetype nameStart =
+            std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
+        QStringList beside;
+        if (QFileInfo(path).isRelative())
+            beside << folder.filePath(path);
+        if (nameStart < path.size())
+            beside << folder.filePath(path.mid(nameStart));
+        for (const QString& candidate : beside)
+            if (QFileInfo(candidate).isFile()) {
+                path = candidate;
+                break;
+            }
     }
     if (QFileInfo(path).isFile())
         path = QFileInfo(path).absoluteFilePath();

@@ -1,7 +1,6 @@
 #include "core/ZoomGeometry.h"
 
 #include <QRect>
-#include <vector>
 
 namespace {
 
@@ -9,45 +8,30 @@ QRect toQRect(const PixelRect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
 }
 
-// Source pixel i of a source span of `sourceLength` pixels starts at this destination offset.
-int blockStart(int i, int destLength, int sourceLength) {
-    return int(qint64(i) * destLength / sourceLength);
+// Rounds a quotient toward minus infinity, also for a negative numerator.
+int floorDiv(int numerator, int denominator) {
+    const int quotient = numerator / denominator;
+    return quotient * denominator > numerator ? quotient - 1 : quotient;
 }
 
-// The patch stretched by pixel replication onto the destination span of the whole source
-// rectangle; `destOffset` receives where the result starts in that span. Costs the size of the
-// result, which lies within the destination.
-QImage stretchBlocks(const ZoomPatch& patch, QSize sourceSize, QSize destSize, QPoint& destOffset) {
+// Where the block of picture column or row `pixel` starts in the client area.
+int blockStart(int pixel, int centrePixel, int crosshair, int blockSize) {
+    return crosshair - blockSize / 2 + (pixel - centrePixel) * blockSize;
+}
+
+// The patch with every pixel repeated into a block of blockSize x blockSize.
+QImage magnifiedBlocks(const ZoomPatch& patch, int blockSize) {
     const QImage pixels = patch.pixels.depth() == 32
                               ? patch.pixels
                               : patch.pixels.convertToFormat(QImage::Format_ARGB32);
-    const QPoint first = patch.offsetInSource;
-    const QPoint end = first + QPoint(pixels.width(), pixels.height());
-    const int x0 = blockStart(first.x(), destSize.width(), sourceSize.width());
-    const int x1 = blockStart(end.x(), destSize.width(), sourceSize.width());
-    const int y0 = blockStart(first.y(), destSize.height(), sourceSize.height());
-    const int y1 = blockStart(end.y(), destSize.height(), sourceSize.height());
-    destOffset = QPoint(x0, y0);
-    if (x1 <= x0 || y1 <= y0)
-        return QImage();
-
-    std::vector<int> patchColumn(size_t(x1 - x0));
-    for (int x = x0, i = first.x(); x < x1; ++x) {
-        while (blockStart(i + 1, destSize.width(), sourceSize.width()) <= x)
-            ++i;
-        patchColumn[size_t(x - x0)] = i - first.x();
+    QImage blocks(pixels.width() * blockSize, pixels.height() * blockSize, pixels.format());
+    for (int y = 0; y < blocks.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y / blockSize));
+        QRgb* to = reinterpret_cast<QRgb*>(blocks.scanLine(y));
+        for (int x = 0; x < blocks.width(); ++x)
+            to[x] = from[x / blockSize];
     }
-
-    QImage stretched(x1 - x0, y1 - y0, pixels.format());
-    for (int y = y0, j = first.y(); y < y1; ++y) {
-        while (blockStart(j + 1, destSize.height(), sourceSize.height()) <= y)
-            ++j;
-        const QRgb* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(j - first.y()));
-        QRgb* to = reinterpret_cast<QRgb*>(stretched.scanLine(y - y0));
-        for (int x = 0; x < x1 - x0; ++x)
-            to[x] = from[patchColumn[size_t(x)]];
-    }
-    return stretched;
+    return blocks;
 }
 
 // A crosshair arm as the pen draws it: `width` pixels across, centred on the line, from the start
@@ -55,10 +39,9 @@ QImage stretchBlocks(const ZoomPatch& patch, QSize sourceSize, QSize destSize, Q
 void drawCrosshair(QPainter& painter, const QPen& pen, QSize clientSize) {
     const int width = qMax(1, pen.width());
     const int before = width / 2;
-    const int cx = clientSize.width() / 2;
-    const int cy = clientSize.height() / 2;
-    painter.fillRect(QRect(cx - 50, cy - before, 100, width), pen.brush());
-    painter.fillRect(QRect(cx - before, cy - 50, width, 100), pen.brush());
+    const QPoint centre = crosshairCentre(clientSize);
+    painter.fillRect(QRect(centre.x() - 50, centre.y() - before, 100, width), pen.brush());
+    painter.fillRect(QRect(centre.x() - before, centre.y() - 50, width, 100), pen.brush());
 }
 
 } // namespace
@@ -83,7 +66,34 @@ ZoomGeometry zoomGeometry(int x, int y, QSize clientSize, double magnification, 
     // Conversion to int truncates toward zero: -38.5 becomes -38.
     geometry.sourceRect = {int(cx - hw), int(cy - hh), int(cx + hw), int(cy + hh)};
     geometry.destRect = {0, 0, cw, ch};
+    geometry.centrePixel = QPoint(x, y);
+    geometry.blockSize = qMax(1, qRound(magnification));
     return geometry;
+}
+
+QPoint crosshairCentre(QSize clientSize) {
+    return QPoint(clientSize.width() / 2, clientSize.height() / 2);
+}
+
+PixelRect zoomShownPixels(const ZoomGeometry& geometry, QSize clientSize) {
+    const int n = geometry.blockSize;
+    if (n <= 0 || clientSize.isEmpty())
+        return {};
+    const QPoint centre = crosshairCentre(clientSize);
+    const QPoint pixel = geometry.centrePixel;
+    // The pixels whose blocks hold the client's first and last columns and rows.
+    const int firstX = blockStart(pixel.x(), pixel.x(), centre.x(), n);
+    const int firstY = blockStart(pixel.y(), pixel.y(), centre.y(), n);
+    return {pixel.x() + floorDiv(0 - firstX, n), pixel.y() + floorDiv(0 - firstY, n),
+            pixel.x() + floorDiv(clientSize.width() - 1 - firstX, n) + 1,
+            pixel.y() + floorDiv(clientSize.height() - 1 - firstY, n) + 1};
+}
+
+QPointF zoomPicturePosition(const ZoomGeometry& geometry, QSize clientSize, QPoint clientPixel) {
+    const QPoint centre = crosshairCentre(clientSize);
+    const double n = geometry.blockSize;
+    return QPointF(geometry.centrePixel.x() + (clientPixel.x() - centre.x()) / n,
+                   geometry.centrePixel.y() + (clientPixel.y() - centre.y()) / n);
 }
 
 ZoomPatch zoomSourcePatch(const QImage& picture, const PixelRect& sourceRect) {
@@ -107,24 +117,26 @@ ZoomPatch zoomSourcePatch(const QImage& picture, const PixelRect& sourceRect) {
     return {part.convertToFormat(format), offset};
 }
 
-void paintZoom(QPainter& painter, const ZoomPatch& patch, const PixelRect& sourceRect,
-               const PixelRect& destRect, QColor background, const QPen& crosshairPen,
-               QSize clientSize) {
-    const QSize sourceSize(sourceRect.width(), sourceRect.height());
-    const QSize destSize(destRect.width(), destRect.height());
+void paintZoom(QPainter& painter, const ZoomPatch& patch, const ZoomGeometry& geometry,
+               QColor background, const QPen& crosshairPen, QSize clientSize) {
     const QRect client(QPoint(0, 0), clientSize);
-    QImage stretched;
+    const PixelRect shown = zoomShownPixels(geometry, clientSize);
+    QImage blocks;
     QPoint at;
-    if (!patch.pixels.isNull() && !sourceSize.isEmpty() && !destSize.isEmpty()) {
-        stretched = stretchBlocks(patch, sourceSize, destSize, at);
-        at += QPoint(destRect.left, destRect.top);
+    if (!patch.pixels.isNull() && shown.width() > 0 && shown.height() > 0) {
+        const int n = geometry.blockSize;
+        const QPoint centre = crosshairCentre(clientSize);
+        const QPoint first(shown.left + patch.offsetInSource.x(),
+                           shown.top + patch.offsetInSource.y());
+        at = QPoint(blockStart(first.x(), geometry.centrePixel.x(), centre.x(), n),
+                    blockStart(first.y(), geometry.centrePixel.y(), centre.y(), n));
+        blocks = magnifiedBlocks(patch, n);
     }
     // The background shows only where the copy leaves part of the client area; an opaque copy
     // over all of it needs none.
-    if (stretched.isNull() || stretched.hasAlphaChannel() ||
-        !QRect(at, stretched.size()).contains(client))
+    if (blocks.isNull() || blocks.hasAlphaChannel() || !QRect(at, blocks.size()).contains(client))
         painter.fillRect(client, background);
-    if (!stretched.isNull())
-        painter.drawImage(at, stretched);
+    if (!blocks.isNull())
+        painter.drawImage(at, blocks);
     drawCrosshair(painter, crosshairPen, clientSize);
 }

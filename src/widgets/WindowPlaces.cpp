@@ -1,22 +1,26 @@
 #include "widgets/WindowPlaces.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
 namespace {
 QString settingsKey(const QString& key) {
-    return QStringLiteral("windowPlaces/") + key;
+    return QStringLiteral("windowGeometry/") + key;
 }
 } // namespace
 
-void restoreWindowPlace(QWidget& window, const QString& key, QPoint firstPlace) {
-    const QPoint saved = QSettings().value(settingsKey(key), firstPlace).toPoint();
-    const bool visible = QGuiApplication::screenAt(saved) != nullptr;
-    window.move(visible ? saved : firstPlace);
+void restoreWindowPlace(QWidget& window, const QString& key, std::optional<QPoint> firstPlace) {
+    const QSize size = window.size();
+    const QByteArray saved = QSettings().value(settingsKey(key)).toByteArray();
+    // Qt's restore moves a window whose title bar would lie off every screen back onto one.
+    if (!saved.isEmpty() && window.restoreGeometry(saved)) {
+        window.resize(size);
+        return;
+    }
+    if (firstPlace)
+        window.move(*firstPlace);
 }
 
 void saveWindowPlace(const QWidget& window, const QString& key) {
-    QSettings().setValue(settingsKey(key), window.pos());
+    QSettings().setValue(settingsKey(key), window.saveGeometry());
 }

@@ -23,6 +23,8 @@ private slots:
     void readsEveryKindByItsName();
     void refusesMisnamedFiles_data();
     void refusesMisnamedFiles();
+    void readsMisnamedFilesByContent_data();
+    void readsMisnamedFilesByContent();
     void pdfPagePathRendersThatPageAgain();
     void refusesUnknownKind();
     void pngKeepsPixelsAndPalette_data();
@@ -81,19 +83,46 @@ void PictureFileTest::refusesMisnamedFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("error");
 
+    // Bytes of no picture kind go to the reader the name says; a PDF is told by its name only.
     const QImage plot = colourPlot();
     const QByteArray png = qtPictureFile(plot, "png");
-    QTest::newRow("PNG named jpg")
-        << "plot.jpg" << png << QStringLiteral("JPEG error #%1").arg(JERR_NO_SOI);
-    QTest::newRow("PNG named bmp") << "plot.BMP" << png << "Bitmap image is not valid";
-    QTest::newRow("JPEG named png") << "plot.png" << encodeJpeg(plot) << "PNG image is not valid";
-    QTest::newRow("BMP named tiff")
-        << "plot.tiff" << bmp24File(plot, false) << "TIFF image is not valid";
-    QTest::newRow("PNG named gif") << "plot.gif" << png << "GIF image is not valid";
-    QTest::newRow("GIF named webp") << "plot.webp" << gifFile(plot) << "WebP image is not valid";
+    const QByteArray text("Notes, not a picture at all");
+    QTest::newRow("text named jpg")
+        << "plot.jpg" << text << QStringLiteral("JPEG error #%1").arg(JERR_NO_SOI);
+    QTest::newRow("text named bmp") << "plot.BMP" << text << "Bitmap image is not valid";
+    QTest::newRow("text named png") << "plot.png" << text << "PNG image is not valid";
     QTest::newRow("PNG named pdf") << "plot.pdf" << png << "PDF document is not valid";
     QTest::newRow("PDF named png")
         << "paper.png" << handMadePdf({HandMadePdfPage()}) << "PNG image is not valid";
+}
+
+void PictureFileTest::readsMisnamedFilesByContent_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("rightName");
+
+    const QImage plot = colourPlot();
+    const QByteArray png = qtPictureFile(plot, "png");
+    QTest::newRow("PNG named jpg") << "plot.jpg" << png << "right.png";
+    QTest::newRow("PNG named bmp") << "plot.BMP" << png << "right.png";
+    QTest::newRow("JPEG named png") << "plot.png" << encodeJpeg(plot) << "right.jpg";
+    QTest::newRow("BMP named tiff") << "plot.tiff" << bmp24File(plot, false) << "right.bmp";
+    QTest::newRow("PNG named gif") << "plot.gif" << png << "right.png";
+    QTest::newRow("GIF named webp") << "plot.webp" << gifFile(plot) << "right.gif";
+    QTest::newRow("TIFF named jpeg") << "plot.jpeg" << qtPictureFile(plot, "tiff") << "right.tif";
+}
+
+// A picture whose bytes are another kind read here than its name says is read as what it is,
+// exactly as under its right name.
+void PictureFileTest::readsMisnamedFilesByContent() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, rightName);
+    const QString path = m_dir.filePath(name);
+    const QString rightPath = m_dir.filePath(rightName);
+    writeFileBytes(path, bytes);
+    writeFileBytes(rightPath, bytes);
+    QCOMPARE(readPicture(path), readPicture(rightPath));
 }
 
 void PictureFileTest::refusesMisnamedFiles() {

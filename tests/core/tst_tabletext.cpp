@@ -1,7 +1,7 @@
-#include "io/export/AsciiExport.h"
-#include "io/export/ClipboardText.h"
 #include "core/DataTable.h"
 #include "core/UserError.h"
+#include "io/export/AsciiExport.h"
+#include "io/export/ClipboardText.h"
 
 #include "FileContents.h"
 #include "FileSizeLimit.h"
@@ -129,11 +129,14 @@ void TestTableText::paste_data() {
     QTest::newRow("three fields at column 1 add a column without header")
         << QStringList() << QPoint(1, 1) << "p\tq\tr" << QStringList{"1,1=p", "2,1=q", "3,1=r"}
         << QSize(4, 101);
-    QTest::newRow("lone LF stays inside its field")
-        << QStringList() << QPoint(1, 1) << "a\nb\tc" << QStringList{"1,1=a\nb", "2,1=c"}
+    QTest::newRow("LF alone ends a line")
+        << QStringList() << QPoint(1, 1) << "a\nb\tc" << QStringList{"1,1=a", "1,2=b", "2,2=c"}
         << QSize(3, 101);
-    QTest::newRow("LF before CR is text, CR ends the line")
-        << QStringList() << QPoint(1, 1) << "a\n\rb" << QStringList{"1,1=a\n", "1,2=b"}
+    QTest::newRow("LF line ends as Linux programs copy add no column")
+        << QStringList() << QPoint(1, 1) << "1\t2\n3\t4\n"
+        << QStringList{"1,1=1", "2,1=2", "1,2=3", "2,2=4"} << QSize(3, 101);
+    QTest::newRow("LF then CR are two line ends")
+        << abcd << QPoint(1, 1) << "x\n\ry" << QStringList{"1,1=x", "1,2=", "1,3=y"}
         << QSize(3, 101);
     QTest::newRow("CR alone ends a line")
         << QStringList() << QPoint(1, 1) << "a\rb\rc" << QStringList{"1,1=a", "1,2=b", "1,3=c"}

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <cmath>
 
 char* toString(const PixelRect& r) {
     return QTest::toString(
@@ -24,14 +25,21 @@ QImage coordinatePicture(QSize size) {
     return picture;
 }
 
-QImage paintedZoom(const QImage& picture, const PixelRect& sourceRect, const PixelRect& destRect,
-                   const QPen& pen, QSize clientSize) {
+QImage paintedZoom(const QImage& picture, const ZoomGeometry& geometry, const QPen& pen,
+                   QSize clientSize) {
     QImage client(clientSize, QImage::Format_ARGB32);
     client.fill(Qt::black);
     QPainter painter(&client);
-    paintZoom(painter, zoomSourcePatch(picture, sourceRect), sourceRect, destRect, background, pen,
-              clientSize);
+    paintZoom(painter, zoomSourcePatch(picture, zoomShownPixels(geometry, clientSize)), geometry,
+              background, pen, clientSize);
     return client;
+}
+
+// The picture pixel whose block holds client pixel `p`, with the block of `centre` starting at
+// `blockOrigin`: blocks are n pixels square.
+QPoint pixelUnder(QPoint p, QPoint centre, QPoint blockOrigin, int n) {
+    const auto down = [n](int v) { return v >= 0 ? v / n : -((-v + n - 1) / n); };
+    return centre + QPoint(down(p.x() - blockOrigin.x()), down(p.y() - blockOrigin.y()));
 }
 
 // The colours of the runs of equal pixels along a row or column, and the runs' lengths.
@@ -65,6 +73,8 @@ private slots:
     void sourcePatch_data();
     void sourcePatch();
     void sixteenTimesGivesSixteenPixelBlocks();
+    void clickPicksInsideTheBlockShown_data();
+    void clickPicksInsideTheBlockShown();
     void sourceOutsidePictureKeepsBackground();
     void crosshair_data();
     void crosshair();
@@ -125,6 +135,8 @@ void TestZoomView::geometry() {
     if (g.copies) {
         QTEST(g.sourceRect, "sourceRect");
         QCOMPARE(g.destRect, (PixelRect{0, 0, client.width(), client.height()}));
+        QCOMPARE(g.centrePixel, cursor);
+        QCOMPARE(g.blockSize, int(magnification));
     }
 }
 
@@ -173,54 +185,108 @@ void TestZoomView::sourcePatch() {
             QCOMPARE(patch.pixels.pixel(x, y), picture.pixel(inside.left() + x, inside.top() + y));
 }
 
+// The block of the pointer's pixel (99, 99) is centred on the crosshair at (96, 80): it covers
+// client columns 88 to 103 and rows 72 to 87, and every other block is 16 x 16 beside it.
 void TestZoomView::sixteenTimesGivesSixteenPixelBlocks() {
     const QImage picture = coordinatePicture(QSize(200, 200));
     const QSize client(192, 160);
     const ZoomGeometry g = zoomGeometry(99, 99, client, 16, picture.size());
-    const QImage zoom = paintedZoom(picture, g.sourceRect, g.destRect, QPen(crosshairRed), client);
+    const QImage zoom = paintedZoom(picture, g, QPen(crosshairRed), client);
 
     for (int y = 0; y < client.height(); ++y)
         for (int x = 0; x < client.width(); ++x) {
             const bool onCrosshair =
                 (y == 80 && x >= 46 && x < 146) || (x == 96 && y >= 30 && y < 130);
             const QRgb expected =
-                onCrosshair ? crosshairRed.rgb() : picture.pixel(94 + x / 16, 95 + y / 16);
+                onCrosshair
+                    ? crosshairRed.rgb()
+                    : picture.pixel(pixelUnder(QPoint(x, y), QPoint(99, 99), QPoint(88, 72), 16));
             if (zoom.pixel(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("client pixel (%1, %2)").arg(x).arg(y)));
         }
+    QCOMPARE(zoom.pixel(0, 0), picture.pixel(93, 94));
+    QCOMPARE(zoom.pixel(191, 159), picture.pixel(105, 104));
 }
 
-// 193 x 167 at 2x by the top-left corner: 46 source columns and 38 source rows lie outside the
-// picture and stay background; the rest are sharp blocks of 2 or 3 pixels.
+// A client pixel picks the position of the block it shows: the crosshair's pixel the pointer's
+// pixel exactly, the block's other pixels 1/16 apart inside the same picture pixel.
+void TestZoomView::clickPicksInsideTheBlockShown_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<double>("magnification");
+    QTest::newRow("193x167 at 16x") << QSize(193, 167) << 16.0;
+    QTest::newRow("192x160 at 16x") << QSize(192, 160) << 16.0;
+    QTest::newRow("193x167 at 8x") << QSize(193, 167) << 8.0;
+    QTest::newRow("201x201 at 4x") << QSize(201, 201) << 4.0;
+    QTest::newRow("193x167 at 2x") << QSize(193, 167) << 2.0;
+}
+
+void TestZoomView::clickPicksInsideTheBlockShown() {
+    QFETCH(QSize, client);
+    QFETCH(double, magnification);
+    const QImage picture = coordinatePicture(QSize(600, 500));
+    const ZoomGeometry g = zoomGeometry(428, 290, client, magnification, picture.size());
+    // No crosshair over the blocks: each client pixel shows its block's colour.
+    const QImage zoom = paintedZoom(picture, g, QPen(Qt::transparent), client);
+
+    QCOMPARE(zoomPicturePosition(g, client, crosshairCentre(client)), QPointF(428, 290));
+    const double n = magnification;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x) {
+            const QRgb shown = zoom.pixel(x, y);
+            const QPointF picked = zoomPicturePosition(g, client, QPoint(x, y));
+            // Red and green tell the column and row modulo 256, which is enough this near the
+            // pointer.
+            const auto near = [](int modulo, int pointer) {
+                return pointer + (modulo - pointer % 256 + 384) % 256 - 128;
+            };
+            const int column = near(qRed(shown), 428);
+            const int row = near(qGreen(shown), 290);
+            if (std::abs(picked.x() - column) > 0.5 || std::abs(picked.y() - row) > 0.5 ||
+                std::abs(picked.x() * n - std::round(picked.x() * n)) > 1e-9)
+                QFAIL(
+                    qPrintable(QStringLiteral("client pixel (%1, %2) picks (%3, %4) over (%5, %6)")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(picked.x())
+                                   .arg(picked.y())
+                                   .arg(column)
+                                   .arg(row)));
+        }
+}
+
+// 193 x 167 at 2x by the top-left corner: the pointer's pixel (1, 2) is the block at (95, 82), so
+// picture column 0 starts at client column 93 and row 0 at client row 78; left of and above them
+// lies no picture, and every block is 2 x 2.
 void TestZoomView::sourceOutsidePictureKeepsBackground() {
     const QImage picture = coordinatePicture(QSize(300, 200));
     const QSize client(193, 167);
     const ZoomGeometry g = zoomGeometry(1, 2, client, 2, picture.size());
-    const QImage zoom = paintedZoom(picture, g.sourceRect, g.destRect, QPen(crosshairRed), client);
+    const QImage zoom = paintedZoom(picture, g, QPen(crosshairRed), client);
 
-    // Source column 0 starts at 46 * 193 / 96 = 92, source row 0 at 38 * 167 / 82 = 77.
     for (int y = 0; y < client.height(); ++y)
         for (int x = 0; x < client.width(); ++x) {
             const bool onCrosshair =
                 (y == 83 && x >= 46 && x < 146) || (x == 96 && y >= 33 && y < 133);
-            if (!onCrosshair && (x < 92 || y < 77))
-                QCOMPARE(zoom.pixel(x, y), background.rgb());
+            if (!onCrosshair && (x < 93 || y < 78) && zoom.pixel(x, y) != background.rgb())
+                QFAIL(qPrintable(QStringLiteral("client pixel (%1, %2)").arg(x).arg(y)));
         }
-    QCOMPARE(zoom.pixel(92, 77), picture.pixel(0, 0));
+    QCOMPARE(zoom.pixel(93, 78), picture.pixel(0, 0));
+    QCOMPARE(zoom.pixel(95, 82), picture.pixel(1, 2));
 
-    const Runs row = runsAlong(zoom, QPoint(92, 150), QPoint(1, 0), client.width() - 92);
+    const Runs row = runsAlong(zoom, QPoint(93, 150), QPoint(1, 0), client.width() - 93);
     QCOMPARE(row.colours.size(), 50);
     const int sourceY = qGreen(row.colours.first());
     for (int i = 0; i < row.colours.size(); ++i) {
         QCOMPARE(row.colours[i], picture.pixel(i, sourceY));
-        QVERIFY(row.lengths[i] == 2 || row.lengths[i] == 3);
+        QCOMPARE(row.lengths[i], 2);
     }
-    const Runs column = runsAlong(zoom, QPoint(150, 77), QPoint(0, 1), client.height() - 77);
-    QCOMPARE(column.colours.size(), 44);
+    const Runs column = runsAlong(zoom, QPoint(150, 78), QPoint(0, 1), client.height() - 78);
+    QCOMPARE(column.colours.size(), 45);
     const int sourceX = qRed(column.colours.first());
     for (int i = 0; i < column.colours.size(); ++i) {
         QCOMPARE(column.colours[i], picture.pixel(sourceX, i));
-        QVERIFY(column.lengths[i] == 2 || column.lengths[i] == 3);
+        // The last block is cut by the client's edge.
+        QCOMPARE(column.lengths[i], i + 1 < column.colours.size() ? 2 : 1);
     }
 }
 
@@ -237,7 +303,7 @@ void TestZoomView::crosshair_data() {
 void TestZoomView::crosshair() {
     QFETCH(int, width);
     const QSize client(201, 201);
-    const QImage zoom = paintedZoom(coordinatePicture(QSize(300, 200)), PixelRect(), PixelRect(),
+    const QImage zoom = paintedZoom(coordinatePicture(QSize(300, 200)), ZoomGeometry(),
                                     QPen(crosshairRed, width), client);
 
     int penPixels = 0;
@@ -272,11 +338,12 @@ void TestZoomView::crosshairRunsOutOfNarrowWindow() {
     const QSize client(60, 40);
     const QImage picture = coordinatePicture(QSize(300, 200));
     const ZoomGeometry g = zoomGeometry(100, 100, client, 4, picture.size());
-    const QImage zoom = paintedZoom(picture, g.sourceRect, g.destRect, QPen(crosshairRed), client);
+    const QImage zoom = paintedZoom(picture, g, QPen(crosshairRed), client);
     for (const QPoint p : {QPoint(0, 20), QPoint(59, 20), QPoint(30, 0), QPoint(30, 39)})
         QCOMPARE(zoom.pixel(p), crosshairRed.rgb());
-    // Half width 30 / 4 = 7.5 about the centre (101, 101) truncates to a source left of 93.
-    QCOMPARE(zoom.pixel(0, 0), picture.pixel(93, 96));
+    // The block of (100, 100) starts at (28, 18): seven blocks and four and a half lie left of and
+    // above it.
+    QCOMPARE(zoom.pixel(0, 0), picture.pixel(93, 95));
 }
 
 QTEST_MAIN(TestZoomView)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTableView>
 #include <QtTest>
@@ -53,6 +54,8 @@ private slots:
     void typingIntoSelectedCellLands();
     void keyboardLeavesTableAndCalibrates();
     void pixelsOnOneLineRefused();
+    void ctrlKGivesTheDialogTheKeyboard();
+    void dialogComesBackWhereItWasLeft();
 
 private:
     void pickAxes() {
@@ -298,6 +301,76 @@ void CalibrateDialogTest::pixelsOnOneLineRefused() {
     QVERIFY(!program->session().isCalibrated());
     QVERIFY(program->calibrationDialog()->isVisible());
     QCOMPARE(rowTexts(*program, 3), QStringList({"300", "400", "0", "5"}));
+}
+
+// Ctrl+K in the main window: the dialog becomes the active window with its table focused, so its
+// buttons' Alt keys and the values typed reach it at once.
+void CalibrateDialogTest::ctrlKGivesTheDialogTheKeyboard() {
+    program->session().setReferenceCell(PixelXColumn, 1, QStringLiteral("100"));
+    const auto pressKey = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+        QCoreApplication::processEvents();
+    };
+    QTest::keyClick(&program->window(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(program->calibrationDialog()->isVisible());
+    QTRY_VERIFY(program->calibrationDialog()->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), program->referenceView());
+
+    // Alt+R resets, Alt+N cancels back to the table as it was shown (a button's Alt key shows its
+    // press before it clicks).
+    pressKey(Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(rowTexts(*program, 1), QStringList({"", "", "", ""}));
+    pressKey(Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(!program->calibrationDialog()->isVisible());
+    QCOMPARE(rowTexts(*program, 1), QStringList({"100", "", "", ""}));
+
+    // Shown again, the values typed land in the table.
+    program->window().activateWindow();
+    QTRY_VERIFY(program->window().isActiveWindow());
+    QTest::keyClick(&program->window(), Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY(program->calibrationDialog()->isActiveWindow());
+    program->referenceView()->selectCell(DataXColumn, 1);
+    for (const Qt::Key k : {Qt::Key_4, Qt::Key_2, Qt::Key_Return})
+        pressKey(k);
+    QCOMPARE(program->referenceTable().cell(DataXColumn, 1), QStringLiteral("42"));
+
+    // While it is open, Ctrl+K brings it back to the keyboard.
+    program->window().activateWindow();
+    QTRY_VERIFY(program->window().isActiveWindow());
+    QTest::keyClick(&program->window(), Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY(program->calibrationDialog()->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), program->referenceView());
+}
+
+// Closed and opened again over several starts, the dialog's frame stays where the user left it;
+// a place with the title bar above the screen comes back with the title bar on the screen.
+void CalibrateDialogTest::dialogComesBackWhereItWasLeft() {
+    QWidget* dialog = program->calibrationDialog();
+    program->trigger("tools_calibrate");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QRect screen = dialog->screen()->availableGeometry();
+    const QPoint place = screen.topLeft() + QPoint(230, 120);
+    dialog->move(place);
+    QTRY_COMPARE(dialog->frameGeometry().topLeft(), place);
+    for (int start = 0; start < 3; ++start) {
+        dialog->close();
+        program = std::make_unique<ProgramFixture>();
+        dialog = program->calibrationDialog();
+        program->trigger("tools_calibrate");
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->frameGeometry().topLeft(), place);
+    }
+
+    dialog->move(place.x(), screen.top() - 15);
+    QTRY_COMPARE(dialog->frameGeometry().top(), screen.top() - 15);
+    dialog->close();
+    program = std::make_unique<ProgramFixture>();
+    dialog = program->calibrationDialog();
+    program->trigger("tools_calibrate");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY2(dialog->frameGeometry().top() >= screen.top(),
+             qPrintable(QString::number(dialog->frameGeometry().top())));
+    QCOMPARE(dialog->frameGeometry().left(), place.x());
 }
 
 QTEST_MAIN(CalibrateDialogTest)

@@ -1,9 +1,11 @@
 #include "io/calfile/CalibrationFile.h"
 #include "io/pictures/BitmapFile.h"
+#include "io/pictures/PictureNames.h"
 #include "support/ProgramFixture.h"
 #include "widgets/ErrorReport.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -33,6 +35,8 @@ private slots:
     void missingPictureShowsPlaceholder();
     void savedUnderLogLogOpenedUnderLinear();
     void relativePicturePathBesideTheFile();
+    void movedFolderFindsItsPicture_data();
+    void movedFolderFindsItsPicture();
     void refusedFileCalibrationDropsTheOldOne();
     void badFileChangesNothing();
     void commaDecimalReadInPointLocale();
@@ -160,6 +164,18 @@ void CalibrationFilesTest::missingPictureShowsPlaceholder() {
     // Clearing the table keeps the placeholder rather than an earlier picture.
     program->action("edit_clear_points")->trigger();
     QCOMPARE(program->session().picture(), missingPicturePlaceholder());
+
+    // A file of a kind no reader takes names the kinds that are read.
+    const QString notes = dir->filePath(QStringLiteral("notes.txt"));
+    QVERIFY(QFile::copy(calPath, notes));
+    const QString notesCal = writeCalibration(
+        QStringLiteral("notes.cal"), notes,
+        {{"100", "400", "0", "0"}, {"500", "400", "10", "0"}, {"100", "100", "0", "5"}});
+    program->window().openFile(notesCal);
+    QCOMPARE(program->takeBoxes(),
+             QStringList({QStringLiteral("Missing Image File: The Image File %1 is not a picture "
+                                         "file that can be opened (%2)!")
+                              .arg(notes, readablePictureKindNames().join(QStringLiteral(", ")))}));
 }
 
 void CalibrationFilesTest::savedUnderLogLogOpenedUnderLinear() {
@@ -185,6 +201,43 @@ void CalibrationFilesTest::relativePicturePathBesideTheFile() {
     QVERIFY(program->takeBoxes().isEmpty());
     QCOMPARE(program->session().pictureFileName(), picturePath);
     QVERIFY(program->session().isCalibrated());
+}
+
+void CalibrationFilesTest::movedFolderFindsItsPicture_data() {
+    QTest::addColumn<QString>("recordedPath");
+    QTest::newRow("absolute path of the folder before the move") << QString();
+    QTest::newRow("path written on another system") << QStringLiteral("C:\\plots\\lin.bmp");
+}
+
+// A folder holding lin.cal and lin.bmp is moved: the recorded path names no file any more, and
+// the picture is found beside the calibration file by its name; the file itself is unchanged.
+void CalibrationFilesTest::movedFolderFindsItsPicture() {
+    QFETCH(QString, recordedPath);
+    QDir root(dir->path());
+    QVERIFY(root.mkdir(QStringLiteral("before")));
+    const QString picture = root.filePath(QStringLiteral("before/lin.bmp"));
+    QVERIFY(QFile::copy(picturePath, picture));
+    program->window().openFile(picture);
+    program->calibrateAxes();
+    if (!recordedPath.isEmpty())
+        program->session().setPictureFileName(recordedPath);
+    program->window().saveCalibrationAs(root.filePath(QStringLiteral("before/lin.cal")));
+    QVERIFY(root.rename(QStringLiteral("before"), QStringLiteral("after")));
+    const QString calPath = root.filePath(QStringLiteral("after/lin.cal"));
+    QFile file(calPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    program = std::make_unique<ProgramFixture>();
+    program->window().openFile(calPath);
+    QVERIFY(program->takeBoxes().isEmpty());
+    QCOMPARE(program->session().pictureFileName(), root.filePath(QStringLiteral("after/lin.bmp")));
+    QCOMPARE(program->session().picture().size(), QSize(600, 500));
+    QVERIFY(program->session().isCalibrated());
+    QCOMPARE(program->referenceTable().cell(PixelXColumn, 2), QStringLiteral("500"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 void CalibrationFilesTest::refusedFileCalibrationDropsTheOldOne() {

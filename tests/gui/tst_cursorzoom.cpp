@@ -50,6 +50,8 @@ private slots:
     void fastMovesPaintOncePerFrame();
 
     void magnifierClickPicksBetweenPixels();
+    void crosshairMarksThePointersPixel_data();
+    void crosshairMarksThePointersPixel();
 
 private:
     std::unique_ptr<ProgramFixture> program;
@@ -180,15 +182,18 @@ void CursorZoomTest::zoomWindowShowsMagnifiedBlocks() {
     QCOMPARE(program->zoomWindow()->windowTitle(), QStringLiteral("Zoom 16X"));
     program->movePicture(99, 99);
     const QImage shown = program->zoomWindow()->grab().toImage();
-    // Source (94, 95) fills the 16 x 16 block at the top-left; (95, 95) the next one.
-    QCOMPARE(shown.pixelColor(0, 0), picture.pixelColor(94, 95));
-    QCOMPARE(shown.pixelColor(15, 15), picture.pixelColor(94, 95));
-    QCOMPARE(shown.pixelColor(16, 0), picture.pixelColor(95, 95));
+    // The pointer's pixel (99, 99) is the 16 x 16 block around the crosshair at (96, 80), from
+    // (88, 72) to (103, 87); (100, 99) is the next one to the right.
+    QCOMPARE(shown.pixelColor(88, 72), picture.pixelColor(99, 99));
+    QCOMPARE(shown.pixelColor(103, 87), picture.pixelColor(99, 99));
+    QCOMPARE(shown.pixelColor(104, 72), picture.pixelColor(100, 99));
+    QCOMPARE(shown.pixelColor(87, 71), picture.pixelColor(98, 98));
+    QCOMPARE(shown.pixelColor(0, 0), picture.pixelColor(93, 94));
     QCOMPARE(shown.pixelColor(191, 159), picture.pixelColor(105, 104));
     // The red crosshair: 50 pixels each side of the centre, end point excluded.
     QCOMPARE(shown.pixelColor(96 - 50, 80), QColor(255, 0, 0));
     QCOMPARE(shown.pixelColor(96 + 49, 80), QColor(255, 0, 0));
-    QCOMPARE(shown.pixelColor(96 + 50, 80), picture.pixelColor(94 + 146 / 16, 95 + 80 / 16));
+    QCOMPARE(shown.pixelColor(96 + 50, 80), picture.pixelColor(102, 99));
 }
 
 void CursorZoomTest::zoomRepaintKeepsContent() {
@@ -204,9 +209,8 @@ void CursorZoomTest::zoomRepaintKeepsContent() {
     program->movePicture(1, 2);
     const QImage corner = program->zoomWindow()->grab().toImage();
     QCOMPARE(corner.pixelColor(0, 0), program->zoomWindow()->palette().color(QPalette::Button));
-    // Source column i starts at i * 193 / 96, row j at j * 167 / 82: (100, 88) shows (-46 + 50, -38
-    // + 43).
-    QCOMPARE(corner.pixelColor(100, 88), picture.pixelColor(4, 5));
+    // The pointer's pixel (1, 2) is the 2 x 2 block at (95, 82): (100, 88) shows (3, 5).
+    QCOMPARE(corner.pixelColor(100, 88), picture.pixelColor(3, 5));
 }
 
 void CursorZoomTest::fastMovesPaintOncePerFrame() {
@@ -234,8 +238,10 @@ void CursorZoomTest::fastMovesPaintOncePerFrame() {
              qPrintable(QString::number(panelPaints.paints)));
     const PixelRect source = program->find<ZoomWindow>("zoomWindow")->geometryInForce().sourceRect;
     QCOMPARE(source.left, 90 - 48);
+    // At 2x in 193 x 167 the pointer's pixel (89, 60) is the block at (95, 82), 48 columns and 41
+    // rows from the top-left corner.
     const QImage shown = program->zoomWindow()->grab().toImage();
-    QCOMPARE(shown.pixelColor(0, 0), picture.pixelColor(source.left, source.top));
+    QCOMPARE(shown.pixelColor(0, 0), picture.pixelColor(89 - 48, 60 - 41));
 }
 
 void CursorZoomTest::closeBoxUnchecksViewZoom() {
@@ -284,6 +290,79 @@ void CursorZoomTest::magnifierClickPicksBetweenPixels() {
                  qPrintable(QStringLiteral("%1, %2").arg(taken.x()).arg(taken.y())));
         QCOMPARE(program->dataTable().cell(1, i + 1), formatGeneral(taken.x(), 6, '.'));
     }
+    QVERIFY(program->takeBoxes().isEmpty());
+}
+
+void CursorZoomTest::crosshairMarksThePointersPixel_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QString>("magnification");
+    QTest::addColumn<int>("blockSize");
+    for (const QSize client : {QSize(193, 167), QSize(192, 160)}) {
+        const QString size = QStringLiteral("%1x%2").arg(client.width()).arg(client.height());
+        for (const int n : {2, 4, 8, 16})
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(size).arg(n)))
+                << client << QStringLiteral("view_magnification_%1").arg(n) << n;
+    }
+}
+
+// The crosshair crosses in the middle of the block of the pixel under the pointer, every block is
+// n x n screen pixels, and a click where the crosshair crosses records that pixel exactly.
+void CursorZoomTest::crosshairMarksThePointersPixel() {
+    QFETCH(QSize, client);
+    QFETCH(QString, magnification);
+    QFETCH(int, blockSize);
+    const QImage picture = coordinatePicture(600, 500);
+    program->placePicture(picture);
+    // Data equals pixels.
+    program->calibrateAxes({"100", "400", "500", "400", "100", "100"});
+    program->takeBoxes();
+    QWidget* zoom = program->zoomWindow();
+    zoom->resize(client);
+    program->action(magnification)->trigger();
+    program->movePicture(428, 290);
+    const QImage shown = zoom->grab().toImage();
+
+    const QPoint cross(client.width() / 2, client.height() / 2);
+    QCOMPARE(shown.pixelColor(cross + QPoint(1, 0)), QColor(255, 0, 0));
+    QCOMPARE(shown.pixelColor(cross + QPoint(0, 1)), QColor(255, 0, 0));
+    // The block of (428, 290) reaches blockSize / 2 left of and above the crosshair's pixel and
+    // blockSize / 2 - 1 right of and below it.
+    const int before = blockSize / 2;
+    const int after = blockSize / 2 - 1;
+    const QColor pointed = picture.pixelColor(428, 290);
+    QCOMPARE(shown.pixelColor(cross + QPoint(-before, -before)), pointed);
+    if (after > 0) {
+        QCOMPARE(shown.pixelColor(cross + QPoint(after, after)), pointed);
+        QCOMPARE(shown.pixelColor(cross + QPoint(-before, after)), pointed);
+    }
+    QCOMPARE(shown.pixelColor(cross + QPoint(-before - 1, -before)), picture.pixelColor(427, 290));
+    QCOMPARE(shown.pixelColor(cross + QPoint(after + 1, -before)), picture.pixelColor(429, 290));
+    QCOMPARE(shown.pixelColor(cross + QPoint(-before, -before - 1)), picture.pixelColor(428, 289));
+    QCOMPARE(shown.pixelColor(cross + QPoint(-before, after + 1)), picture.pixelColor(428, 291));
+    // Square blocks: along a row and a column beyond the crosshair's arms, every whole block is n
+    // pixels long, across and down alike.
+    const int row = 2;
+    const int column = 2;
+    for (const bool across : {true, false}) {
+        QVector<int> lengths{1};
+        const int count = across ? client.width() : client.height();
+        for (int i = 1; i < count; ++i) {
+            const QPoint here = across ? QPoint(i, row) : QPoint(column, i);
+            const QPoint last = across ? QPoint(i - 1, row) : QPoint(column, i - 1);
+            if (shown.pixelColor(here) == shown.pixelColor(last))
+                ++lengths.last();
+            else
+                lengths << 1;
+        }
+        for (int i = 1; i + 1 < lengths.size(); ++i)
+            QCOMPARE(lengths[i], blockSize);
+    }
+
+    QTest::mouseClick(zoom, Qt::LeftButton, {}, cross);
+    QCOMPARE(program->session().pointCount(), 1);
+    QCOMPARE(program->session().pointPositions().constLast(), QPointF(428, 290));
+    QCOMPARE(program->dataTable().cell(1, 1), QStringLiteral("428"));
+    QCOMPARE(program->dataTable().cell(2, 1), QStringLiteral("290"));
     QVERIFY(program->takeBoxes().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegEncoder.h"
+#include "io/pictures/PictureNames.h"
 #include "support/ProgramFixture.h"
 #include "widgets/ErrorReport.h"
 #include <QScrollBar>
@@ -46,6 +47,10 @@ private slots:
     void keepOrDiscardCalibration_data();
     void keepOrDiscardCalibration();
     void greyscaleJpegIsEightBit();
+    void misnamedPictureOpensAsWhatItIs_data();
+    void misnamedPictureOpensAsWhatItIs();
+    void referencePixelsOfThePreviousPicture_data();
+    void referencePixelsOfThePreviousPicture();
     void largePictureScrolls();
 
 private:
@@ -109,14 +114,10 @@ void OpenPictureTest::missingFileChangesNothing() {
 void OpenPictureTest::invalidTypesChangeNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    // A name of no kind the program reads is refused; a picture or calibration name (upper or
-    // mixed case too) is read by its kind, and bytes of another kind are refused by that reader.
+    // A name of no kind the program reads is refused; a calibration name (upper or mixed case too)
+    // is read as a calibration file, and picture bytes are refused by its reader.
     QTest::newRow("text file") << "plot.txt"
                                << "Invalid File Type";
-    QTest::newRow("PNG name, bitmap bytes") << "plot.png"
-                                            << "Kurvex";
-    QTest::newRow("mixed-case extension") << "PLOT.Jpg"
-                                          << "Kurvex";
     QTest::newRow("upper-case calibration") << "plot.CAL"
                                             << "Kurvex";
 }
@@ -134,7 +135,8 @@ void OpenPictureTest::invalidTypesChangeNothing() {
     QCOMPARE(program->boxes.front().caption, caption);
     if (caption == QLatin1String("Invalid File Type"))
         QCOMPARE(program->boxes.front().text,
-                 QStringLiteral("Must open a Bitmap or JPEG image OR calibration file."));
+                 QStringLiteral("Must open a picture file (%1) or a calibration file.")
+                     .arg(readablePictureKindNames().join(QStringLiteral(", "))));
     program->takeBoxes();
     // The points taken, the picture and its name all stay.
     QCOMPARE(program->session().pointCount(), 2);
@@ -158,9 +160,10 @@ void OpenPictureTest::unreadablePictureKeepsEverything_data() {
                                   << "Kurvex: Bitmap image is not valid.";
     QTest::newRow("truncated bitmap")
         << "cut.bmp" << bmpBytes.left(5000) << "Kurvex: Bitmap image is not valid.";
-    QTest::newRow("JPEG named .bmp")
-        << "jpeg.bmp" << jpegBytes << "Kurvex: Bitmap image is not valid.";
-    QTest::newRow("bitmap named .jpg") << "bitmap.jpg" << bmpBytes << "Kurvex: JPEG error #";
+    QTest::newRow("cut JPEG named .bmp")
+        << "jpeg.bmp" << jpegBytes.left(jpegBytes.size() / 2) << "Kurvex: JPEG error #";
+    QTest::newRow("text named .jpg")
+        << "notes.jpg" << QByteArray("Notes, not a picture") << "Kurvex: JPEG error #";
     QTest::newRow("truncated JPEG")
         << "cut.jpg" << jpegBytes.left(jpegBytes.size() / 2) << "Kurvex: JPEG error #";
     QTest::newRow("empty JPEG") << "empty.jpg" << QByteArray() << "Kurvex: JPEG error #";
@@ -247,6 +250,89 @@ void OpenPictureTest::largePictureScrolls() {
     QCOMPARE(program->pictureView()->size(), QSize(2000, 1500));
     QVERIFY(program->find<QScrollArea>("pictureScrollArea")->verticalScrollBar()->maximum() > 0);
     QVERIFY(program->find<QScrollArea>("pictureScrollArea")->horizontalScrollBar()->maximum() > 0);
+}
+
+void OpenPictureTest::referencePixelsOfThePreviousPicture_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes keeps them") << true;
+    QTest::newRow("no empties the table") << false;
+}
+
+// A plot type change answered with OK leaves the three picks without a calibration: a click into
+// the full table says why nothing changes, and opening another picture asks about the picks.
+void OpenPictureTest::referencePixelsOfThePreviousPicture() {
+    QFETCH(bool, answer);
+    program->window().openFile(bmpPath);
+    program->calibrateAxes();
+    program->trigger("options_plot_type_linear");
+    QCOMPARE(program->takeBoxes(),
+             QStringList({"Infomation: You have switched plot types. You must now recalibrate "
+                          "your plot."}));
+    QVERIFY(!program->session().isCalibrated());
+    QVERIFY(program->calibrationDialog()->isVisible());
+
+    program->clickPicture(250, 200);
+    QCOMPARE(program->statusText(4),
+             QStringLiteral("Three reference points are set: Reset or take one back with the "
+                            "right click"));
+    QCOMPARE(program->referenceTable().cell(PixelXColumn, 3), QStringLiteral("100"));
+    QVERIFY(program->takeBoxes().isEmpty());
+
+    program->answers.enqueue(answer);
+    program->window().openFile(jpgPath);
+    QCOMPARE(program->takeBoxes(),
+             QStringList({"Keep Reference Points?: The calibration table holds reference points "
+                          "picked on the previous picture. Do you wish to keep them for the image "
+                          "you are about to open?"}));
+    QCOMPARE(program->statusText(4), jpgPath);
+    QCOMPARE(program->session().referencePointCount(), answer ? 3 : 0);
+    QCOMPARE(program->referenceTable().cell(PixelXColumn, 1),
+             answer ? QStringLiteral("100") : QString());
+    QCOMPARE(program->referenceTable().cell(DataXColumn, 2),
+             answer ? QStringLiteral("10") : QString());
+    // With the table emptied, the next click is the first point of the new picture.
+    program->clickPicture(250, 200);
+    QCOMPARE(program->referenceTable().cell(PixelXColumn, 1),
+             answer ? QStringLiteral("100") : QStringLiteral("250"));
+
+    // Without pixels in the table, a new picture asks nothing.
+    program->clickButton("resetButton");
+    program->window().openFile(bmpPath);
+    QVERIFY(program->takeBoxes().isEmpty());
+}
+
+void OpenPictureTest::misnamedPictureOpensAsWhatItIs_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("PNG named .jpg") << "graph.jpg"
+                                    << "png" << QSize(700, 520);
+    QTest::newRow("JPEG named .bmp") << "scan.bmp"
+                                     << "jpg" << QSize(640, 480);
+    QTest::newRow("bitmap named .PNG") << "plot.PNG"
+                                       << "bmp" << QSize(700, 520);
+    QTest::newRow("bitmap named mixed-case .Jpg") << "PLOT.Jpg"
+                                                  << "bmp" << QSize(700, 520);
+}
+
+// A file whose bytes are a picture of another kind than its name says opens as what it is.
+void OpenPictureTest::misnamedPictureOpensAsWhatItIs() {
+    QFETCH(QString, name);
+    QFETCH(QString, source);
+    QFETCH(QSize, size);
+    const QString path = dir->filePath(name);
+    if (source == QLatin1String("png"))
+        QVERIFY(plotPicture(700, 520).save(path, "PNG"));
+    else
+        QVERIFY(QFile::copy(source == QLatin1String("jpg") ? jpgPath : bmpPath, path));
+    program->window().openFile(path);
+    QVERIFY(program->takeBoxes().isEmpty());
+    QCOMPARE(program->session().pictureFileName(), path);
+    QCOMPARE(program->statusText(4), path);
+    QCOMPARE(program->session().picture().size(), size);
+    if (source != QLatin1String("jpg"))
+        QCOMPARE(program->session().picture().convertToFormat(QImage::Format_RGB888),
+                 plotPicture(700, 520));
 }
 
 QTEST_MAIN(OpenPictureTest)

@@ -3,6 +3,7 @@
 #include "support/ProgramFixture.h"
 #include "widgets/ErrorReport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -120,7 +121,13 @@ void SaveImageTest::namesAndTypes_data() {
     QTest::addColumn<QByteArray>("format");
     QTest::newRow("bitmap without extension") << "pic" << 1 << "pic.bmp" << QByteArray("bmp");
     QTest::newRow("JPEG without extension") << "pic" << 2 << "pic.jpg" << QByteArray("jpeg");
-    QTest::newRow("bitmap data under .jpg") << "pic.jpg" << 1 << "pic.jpg" << QByteArray("bmp");
+    QTest::newRow("PNG without extension") << "pic" << 3 << "pic.png" << QByteArray("png");
+    QTest::newRow("bitmap type, .png name") << "undo0.png" << 1 << "undo0.png" << QByteArray("png");
+    QTest::newRow("bitmap type, .jpg name") << "pic.jpg" << 1 << "pic.jpg" << QByteArray("jpeg");
+    QTest::newRow("JPEG type, .BMP name") << "PIC.BMP" << 2 << "PIC.BMP" << QByteArray("bmp");
+    QTest::newRow("PNG type, .jpeg name") << "pic.jpeg" << 3 << "pic.jpeg" << QByteArray("jpeg");
+    QTest::newRow("other extension keeps the chosen type")
+        << "pic.v2" << 3 << "pic.v2" << QByteArray("png");
 }
 
 void SaveImageTest::namesAndTypes() {
@@ -132,9 +139,13 @@ void SaveImageTest::namesAndTypes() {
     picture.fill(Qt::white);
     openMarked(picture, QStringLiteral("plot.bmp"));
     program->window().savePictureAs(dir->filePath(typed), type);
+    QVERIFY(program->takeBoxes().isEmpty());
     QImageReader reader(dir->filePath(written));
     reader.setDecideFormatFromContent(true);
     QCOMPARE(reader.format(), format);
+    QCOMPARE(reader.read().size(), QSize(600, 500));
+    // Only the one file is written.
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 2);
 }
 
 void SaveImageTest::savedJpegIsBaselineColourWithMarkers() {

@@ -1,3 +1,4 @@
+#include "core/NumberFormat.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -6,6 +7,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QtTest>
 #include <memory>
 
@@ -22,6 +24,7 @@ private slots:
     void menusAndCheckMarks();
     void exitEndsAtOnce();
     void statusTipKeepsReadOuts();
+    void widestValueFitsItsColumn_data();
     void widestValueFitsItsColumn();
 
 private:
@@ -208,12 +211,28 @@ void StartupTest::statusTipKeepsReadOuts() {
         QVERIFY(program->find(QStringLiteral("statusPanel%1").arg(i))->isVisible());
 }
 
+void StartupTest::widestValueFitsItsColumn_data() {
+    QTest::addColumn<double>("value");
+    QTest::newRow("longest fixed below one") << -0.000119558;
+    QTest::newRow("two-digit exponent") << -8.88888e-88;
+    QTest::newRow("three-digit exponent") << -1.23456e-308;
+    QTest::newRow("smallest double") << -4.94066e-324;
+    QTest::newRow("largest fixed with a fraction") << -99999.8;
+}
+
+// Every text the number format gives shows whole in both value columns, without "…".
 void StartupTest::widestValueFitsItsColumn() {
+    QFETCH(double, value);
     TableView* view = program->dataView();
-    const int widest = view->fontMetrics().horizontalAdvance(QStringLiteral("-8.88888E-88"));
+    const QString text = formatGeneral(value, 6, userDecimalSeparator());
+    // The cell's text keeps a margin on each side and the grid line takes a pixel.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     for (int column = 0; column < 2; ++column) {
         QVERIFY(view->columnWidth(column) >= 70);
-        QVERIFY(view->columnWidth(column) >= widest + 6);
+        QVERIFY2(
+            view->fontMetrics().horizontalAdvance(text) <=
+                view->columnWidth(column) - 1 - 2 * margin,
+            qPrintable(QStringLiteral("%1 in %2 pixels").arg(text).arg(view->columnWidth(column))));
     }
     // The view is wide enough to show both columns whole.
     QVERIFY(view->viewport()->width() >= view->columnWidth(0) + view->columnWidth(1));

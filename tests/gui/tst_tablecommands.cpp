@@ -29,6 +29,7 @@ private slots:
     void copyTexts();
     void pasteBackChangesNothing();
     void pasteAtRow100GrowsTable();
+    void pasteLinuxLineEnds();
     void commandsLeavePointBookkeeping();
     void exportsThroughCommands();
     void failedExportKeepsOldFile();
@@ -78,6 +79,20 @@ void TableCommandsTest::pasteAtRow100GrowsTable() {
     QCOMPARE(table().colCount(), 4);
     QCOMPARE(table().cell(3, 7), QStringLiteral("z"));
     QCOMPARE(table().cell(3, 0), QString());
+}
+
+// Text copied by most Linux programs ends its lines with LF alone: one row per line, no column
+// added.
+void TableCommandsTest::pasteLinuxLineEnds() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.5\t2\n3\t-4.25\n"));
+    program->dataView()->selectCells(QRect(1, 20, 1, 1));
+    program->action("edit_paste")->trigger();
+    QCOMPARE(table().colCount(), 3);
+    QCOMPARE(table().cell(1, 20), QStringLiteral("1.5"));
+    QCOMPARE(table().cell(2, 20), QStringLiteral("2"));
+    QCOMPARE(table().cell(1, 21), QStringLiteral("3"));
+    QCOMPARE(table().cell(2, 21), QStringLiteral("-4.25"));
+    QCOMPARE(table().cell(1, 22), QString());
 }
 
 void TableCommandsTest::commandsLeavePointBookkeeping() {

@@ -24,6 +24,7 @@ private slots:
     void cleanup() { program.reset(); }
 
     void ctrlWheelZoomsAroundPointer();
+    void smallPictureKeepsThePointUnderThePointer();
     void zoomedInClickKeepsFraction();
     void keyboardMovesAndTakes();
     void calibrationGridOverTheView();
@@ -61,6 +62,35 @@ void ViewZoomTest::ctrlWheelZoomsAroundPointer() {
     // A wheel without Ctrl scrolls and leaves the zoom alone.
     wheel(anchor, -3, Qt::NoModifier);
     QCOMPARE(view()->zoom(), 1.0);
+}
+
+// A picture smaller than the window: each Ctrl+wheel step in and out keeps the picture pixel under
+// the pointer under it, also while the whole picture still fits.
+void ViewZoomTest::smallPictureKeepsThePointUnderThePointer() {
+    program->window().resize(1700, 1100);
+    auto* area = program->find<QScrollArea>("pictureScrollArea");
+    QVERIFY(area->viewport()->width() > 1000 && area->viewport()->height() > 700);
+    const QPointF pixel(428, 490);
+    const QPoint atViewport = view()->mapTo(area->viewport(), pixel.toPoint());
+    // In to 400% and out to 71%; below 1:1 a screen pixel covers more than one picture pixel.
+    const int steps[] = {1, 1, 1, 1, -1, -1, -1, -1, -1};
+    for (const int step : steps) {
+        const QPoint under = view()->mapFrom(area->viewport(), atViewport);
+        wheel(QPointF(under), step, Qt::ControlModifier);
+        const QPointF now =
+            view()->picturePosition(QPointF(view()->mapFrom(area->viewport(), atViewport)));
+        const double tolerance = 0.5 / std::min(view()->zoom(), 1.0) + 0.5;
+        QVERIFY2(std::abs(now.x() - pixel.x()) <= tolerance &&
+                     std::abs(now.y() - pixel.y()) <= tolerance,
+                 qPrintable(QStringLiteral("at %1%: (%2, %3)")
+                                .arg(view()->zoom() * 100)
+                                .arg(now.x())
+                                .arg(now.y())));
+    }
+    QVERIFY(qFuzzyCompare(view()->zoom(), std::sqrt(0.5)));
+    // A new picture: the picture starts at the top-left corner again.
+    program->placePicture(QImage(300, 200, QImage::Format_RGB888));
+    QCOMPARE(view()->mapTo(area->viewport(), QPoint(0, 0)), QPoint(0, 0));
 }
 
 void ViewZoomTest::zoomedInClickKeepsFraction() {

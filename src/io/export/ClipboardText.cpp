@@ -8,20 +8,20 @@
 
 namespace {
 
-// Cuts a pasted text into lines: each ends at a CR, and an LF right after that CR belongs to the
-// line end. Text after the last line end makes one more line.
+// Cuts a pasted text into lines: each ends at CR LF, at a CR or at an LF alone (the line end of
+// most programs on Linux). Text after the last line end makes one more line.
 QList<QStringView> pastedLines(QStringView text) {
     QList<QStringView> lines;
     qsizetype start = 0;
     while (start < text.size()) {
-        const qsizetype cr = text.indexOf(u'\r', start);
-        if (cr < 0) {
-            lines.append(text.mid(start));
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        lines.append(text.mid(start, end - start));
+        if (end == text.size())
             break;
-        }
-        lines.append(text.mid(start, cr - start));
-        start = cr + 1;
-        if (start < text.size() && text[start] == u'\n')
+        start = end + 1;
+        if (text[end] == u'\r' && start < text.size() && text[start] == u'\n')
             ++start;
     }
     return lines;

@@ -10,14 +10,13 @@
 // no line end at all. The parts of `cells` outside the grid are left out.
 QString clipboardTextOf(const TextTable& grid, const QRect& cells);
 
-// Pastes a clipboard text with its top-left field at (col0, row0). Lines end at CR, an LF right
-// after the CR belonging to the line end (a lone LF is ordinary text, and a line end at the very
-// end starts no further line); fields are split at TAB. Field k of line m replaces cell
-// (col0 + k, row0 + m), an empty field empties its cell, and cells outside the block keep their
-// texts. The grid grows by the rows and columns the block needs, with empty cells. An empty text
-// changes nothing. A text that would make the grid larger than pasteRowLimit rows,
-// pasteColLimit columns or pasteCellLimit cells, or that has a field longer than
-// pasteCellTextLimit characters (UTF-16 code units), throws UserError and changes nothing.
+// Pastes a clipboard text with its top-left field at (col0, row0). Lines end at CR LF, at a CR or
+// at an LF alone (a line end at the very end starts no further line); fields are split at TAB.
+// Field k of line m replaces cell (col0 + k, row0 + m), an empty field empties its cell, and cells
+// outside the block keep their texts. The grid grows by the rows and columns the block needs, with
+// empty cells. An empty text changes nothing. A text that would make the grid larger than
+// pasteRowLimit rows, pasteColLimit columns or pasteCellLimit cells, or that has a field longer
+// than pasteCellTextLimit characters (UTF-16 code units), throws UserError and changes nothing.
 void pasteClipboardText(TextTable& grid, int col0, int row0, const QString& text);
 
 // The largest table a paste may make: the rows and columns a worksheet holds, so that every table

@@ -5,6 +5,7 @@
 #include "io/pictures/JpegDecoder.h"
 #include "io/pictures/PictureLocation.h"
 #include "io/pictures/PictureNames.h"
+#include "io/pictures/PictureSignature.h"
 #include "io/pictures/QtPictureReader.h"
 
 QImage readPicture(const QString& picturePath, const PdfRenderControl& control) {
@@ -13,7 +14,14 @@ QImage readPicture(const QString& picturePath, const PdfRenderControl& control) 
         return PdfDocument::open(location.filePath)
             .renderPage(location.pdfPageNumber - 1, location.dpi, control);
 
-    const PictureKind kind = pictureKindOfName(location.filePath);
+    PictureKind kind = pictureKindOfName(location.filePath);
+    // A picture file whose bytes are another kind of picture read here (a PNG named .jpg) is read
+    // as what it is. A PDF is told by its name only: its page and resolution are asked first.
+    if (kind != PictureKind::Unknown && kind != PictureKind::Pdf) {
+        const PictureKind content = pictureKindOfFileContent(location.filePath);
+        if (content != PictureKind::Unknown && content != PictureKind::Pdf)
+            kind = content;
+    }
     switch (kind) {
     case PictureKind::Bitmap:
         return readBitmapPicture(location.filePath);

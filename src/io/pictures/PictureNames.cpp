@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -76,4 +77,21 @@ QStringList readablePicturePatterns() {
         if (systemReads(entry.kind))
             patterns << QStringLiteral("*.") + QLatin1String(entry.suffix);
     return patterns;
+}
+
+QStringList readablePictureKindNames() {
+    static const std::array<std::pair<PictureKind, const char*>, 7> kNames{{
+        {PictureKind::Bitmap, "BMP"},
+        {PictureKind::Jpeg, "JPEG"},
+        {PictureKind::Png, "PNG"},
+        {PictureKind::Tiff, "TIFF"},
+        {PictureKind::Gif, "GIF"},
+        {PictureKind::WebP, "WebP"},
+        {PictureKind::Pdf, "PDF"},
+    }};
+    QStringList names;
+    for (const auto& [kind, name] : kNames)
+        if (systemReads(kind))
+            names << QLatin1String(name);
+    return names;
 }

@@ -31,3 +31,7 @@ bool isReadablePictureName(const QString& path);
 // "*.jpg", ...), for an "All Pictures" filter. TIFF and WebP need Qt's image format plugins and
 // are left out where those are missing.
 QStringList readablePicturePatterns();
+
+// The names of the kinds this system can read, for messages: "BMP", "JPEG", "PNG", "TIFF", "GIF",
+// "WebP", "PDF" (TIFF and WebP only where Qt's image format plugins are installed).
+QStringList readablePictureKindNames();
