@@ -566,3 +566,98 @@ void Session::growDataTable(int rowCount) {
         m_dataTable.setAlignment(0, row, CellAlignment::Center);
     }
 }
+
+namespace {
+// A table's texts row by row, header cells included.
+TableTexts tableTexts(const TextTable& table) {
+    TableTexts texts(table.rowCount(), QVector<QString>(table.colCount()));
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int col = 0; col < table.colCount(); ++col)
+            texts[row][col] = table.cell(col, row);
+    return texts;
+}
+
+// Gives a table the size and texts of `texts`; cells past the size it started with have no
+// properties, except the centred row numbers the table adds itself.
+void setTableTexts(TextTable& table, const TableTexts& texts) {
+    TextTable::BatchUpdate batch(table);
+    const int oldRows = table.rowCount();
+    const int cols = texts.isEmpty() ? table.colCount() : int(texts.first().size());
+    table.resize(cols, int(texts.size()));
+    for (int row = 0; row < texts.size(); ++row) {
+        for (int col = 0; col < cols; ++col)
+            table.setCell(col, row, texts[row][col]);
+        if (row >= oldRows && table.fixedCols() > 0 && !texts[row][0].isEmpty())
+            table.setAlignment(0, row, CellAlignment::Center);
+    }
+}
+
+const QString kFirstCurveName = QStringLiteral("Curve 1");
+} // namespace
+
+ProjectData Session::project() const {
+    ProjectData data;
+    data.plotType = m_plotType;
+    data.referenceTable = tableTexts(m_referenceTable);
+    data.referencePointCount = m_referencePointCount;
+    data.calibrated = m_calibration.has_value();
+    data.dataTable = tableTexts(m_dataTable);
+    data.curves.append({kFirstCurveName, m_markerColor, m_points});
+    data.currentCurve = 0;
+    data.markersOn = m_markersOn;
+    data.markerColour = m_markerColor;
+    return data;
+}
+
+void Session::installProject(const ProjectData& project, const QImage& picture,
+                             const QString& pictureName) {
+    if (project.curves.size() > 1)
+        throw UserError(tr("This project holds %n curves; this version of Kurvex shows one.", nullptr,
+                           int(project.curves.size())));
+    TextTable reference(kReferenceTableCols, kReferenceTableRows);
+    initReferenceTable(reference);
+    setTableTexts(reference, project.referenceTable);
+    Calibration solved;
+    SolveOutcome outcome;
+    if (project.calibrated) {
+        try {
+            outcome = solveTable(solved, reference, project.plotType);
+        } catch (const UserError&) {
+            outcome.solved = false;
+        }
+    }
+
+    installPicture(picture, pictureName);
+    {
+        TextTable::BatchUpdate batch(m_referenceTable);
+        m_referenceTable.assign(reference);
+    }
+    m_referencePointCount = project.referencePointCount;
+    const bool plotTypeChanged = m_plotType != project.plotType;
+    m_plotType = project.plotType;
+    m_calibration.reset();
+    if (outcome.solved)
+        installCalibration(solved, outcome);
+    setTableTexts(m_dataTable, project.dataTable);
+    m_points = project.curves.isEmpty() ? QVector<TakenPoint>() : project.curves.first().points;
+    for (const TakenPoint& point : m_points)
+        m_extractionsMade = std::max(m_extractionsMade, point.extraction);
+    m_markersOn = project.markersOn;
+    m_markerColor = project.markerColour;
+    m_undoStack.clear();
+    emit referencePointsChanged();
+    if (plotTypeChanged)
+        emit this->plotTypeChanged();
+    emit calibrationChanged();
+    emit pointsChanged();
+}
+
+QVector<CsvCurve> Session::csvCurves() const {
+    CsvCurve curve{kFirstCurveName, {}};
+    for (const TakenPoint& point : m_points) {
+        const DataPoint data = dataAt(point.position);
+        curve.dataPoints.append(data.hasValue ? QPointF(data.dataX, data.dataY)
+                                              : QPointF(qQNaN(), qQNaN()));
+    }
+    return {curve};
+}

@@ -4,6 +4,8 @@
 #include "core/TableRows.h"
 #include "core/TakenPoint.h"
 #include "core/TextTable.h"
+#include "io/export/CsvExport.h"
+#include "io/project/ProjectData.h"
 
 #include <QColor>
 #include <QImage>
@@ -106,6 +108,20 @@ public:
     CalibrationFileResult replaceFromCalibrationFile(const QString& path);
     // Writes the reference table with the picture's path to a calibration file.
     void saveCalibration(const QString& path);
+    // The document as a project keeps it: the tables, the calibration, the points as one curve
+    // and the marker options. The picture's location and the windows' settings are the caller's.
+    ProjectData project() const;
+    // Installs a project read from a file, with its picture read under `pictureName`, as one
+    // open: the undo stack starts afresh and unmodified. A project the session cannot hold (more
+    // than one curve) throws UserError and changes nothing.
+    void installProject(const ProjectData& project, const QImage& picture,
+                        const QString& pictureName);
+    // Whether anything was changed since the document was opened or saved last.
+    bool isModified() const { return !m_undoStack.isClean(); }
+    // The document was saved as it is now.
+    void markSaved() { m_undoStack.setClean(); }
+    // The points in data units at full precision, as the CSV export writes them.
+    QVector<CsvCurve> csvCurves() const;
     // Drops the calibration in force and empties the reference table, as part of opening a
     // picture: not an edit that can be undone.
     void discardCalibration();
