@@ -27,14 +27,33 @@ struct KnownCurve {
     double from = 0;
     double to = 0;
     std::function<double(double)> y;
-    // When dash > 0, the curve is drawn only over x pieces `dash` long with `dashGap` between.
+    // When dash > 0, the curve is drawn only over x pieces `dash` long with `dashGap` between;
+    // when dot > 0 too, a piece `dot` long and another gap follow each dash (dash-dot).
     double dash = 0;
     double dashGap = 0;
+    double dot = 0;
 
+    double period() const { return dash + dashGap + (dot > 0 ? dot + dashGap : 0); }
     bool drawnAt(double x) const {
         if (x < from || x > to)
             return false;
-        return dash <= 0 || std::fmod(x - from, dash + dashGap) <= dash;
+        if (dash <= 0)
+            return true;
+        const double into = std::fmod(x - from, period());
+        return into <= dash || (dot > 0 && into >= dash + dashGap && into <= dash + dashGap + dot);
+    }
+    // The drawn pieces, as x ranges.
+    std::vector<std::pair<double, double>> pieces() const {
+        if (dash <= 0)
+            return {{from, to}};
+        std::vector<std::pair<double, double>> drawn;
+        for (double start = from; start < to; start += period()) {
+            drawn.emplace_back(start, std::min(start + dash, to));
+            const double dotStart = start + dash + dashGap;
+            if (dot > 0 && dotStart < to)
+                drawn.emplace_back(dotStart, std::min(dotStart + dot, to));
+        }
+        return drawn;
     }
 };
 
@@ -44,6 +63,7 @@ struct SyntheticPlot {
     QTransform plotToPainter; // the plot frame onto the picture's QPainter coordinates
     QRectF frame;             // the axes' box, in the plot frame
     QRectF legend;            // the legend's box, in the plot frame
+    double scale = 1;         // picture pixels per unit of the plot frame
 
     // QPainter puts pixel centres at half pixels; picture positions have them at whole numbers.
     QPointF pictureAt(QPointF plot) const { return plotToPainter.map(plot) - QPointF(0.5, 0.5); }
@@ -58,8 +78,8 @@ struct SyntheticPlot {
     }
     QPointF scan() const { return plotToPainter.map(QPointF(0, 1)) - plotToPainter.map(QPointF()); }
 
-    // The distance in pixels from a picture position to a curve's centre line, where it is drawn;
-    // anything beyond 10 pixels reads as 10 or more.
+    // The distance in picture pixels from a picture position to a curve's centre line, where it
+    // is drawn; anything beyond 10 units of the plot frame reads as that or more.
     double distanceTo(int curve, QPointF picturePosition) const {
         const KnownCurve& c = curves[size_t(curve)];
         const QPointF p = plotAt(picturePosition);
@@ -79,7 +99,8 @@ struct SyntheticPlot {
             before = here;
             haveBefore = true;
         }
-        return std::min(best, 10.0 + std::abs(p.y() - c.y(std::clamp(p.x(), c.from, c.to))));
+        return scale *
+               std::min(best, 10.0 + std::abs(p.y() - c.y(std::clamp(p.x(), c.from, c.to))));
     }
 
     // The curve nearest to a picture position.
@@ -100,20 +121,25 @@ struct SyntheticPlot {
 // Draws the curves anti-aliased in a plot of the given size: white paper, a light grey grid every
 // 50 pixels, a black frame with numbered ticks, and a legend box over the top right corner that
 // hides what lies under it, holding a line of each curve's colour and its name. The whole plot is
-// turned by `rotationDegrees` (clockwise on the screen) about the picture's centre.
+// turned by `rotationDegrees` (clockwise on the screen) about the picture's centre. With a `scale`
+// above 1 the same plot is drawn that many times larger, lines, labels and all, as a figure saved
+// at a higher resolution.
 inline SyntheticPlot drawPlot(QSize size, const std::vector<KnownCurve>& curves,
-                              double rotationDegrees = 0, bool withLegend = true) {
+                              double rotationDegrees = 0, bool withLegend = true,
+                              double scale = 1) {
     SyntheticPlot plot;
     plot.curves = curves;
+    plot.scale = scale;
     plot.frame = QRectF(60, 30, size.width() - 80, size.height() - 80);
     plot.legend =
         QRectF(plot.frame.right() - 170, plot.frame.top() + 15, 150, 20.0 * curves.size() + 10);
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    plot.plotToPainter.scale(scale, scale);
     plot.plotToPainter.translate(centre.x(), centre.y());
     plot.plotToPainter.rotate(rotationDegrees);
     plot.plotToPainter.translate(-centre.x(), -centre.y());
 
-    plot.picture = QImage(size, QImage::Format_RGB32);
+    plot.picture = QImage((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
     plot.picture.fill(Qt::white);
     QPainter painter(&plot.picture);
     painter.setTransform(plot.plotToPainter);
@@ -121,7 +147,7 @@ inline SyntheticPlot drawPlot(QSize size, const std::vector<KnownCurve>& curves,
     font.setPixelSize(12);
     painter.setFont(font);
 
-    painter.setRenderHint(QPainter::Antialiasing, rotationDegrees != 0);
+    painter.setRenderHint(QPainter::Antialiasing, rotationDegrees != 0 || scale != 1);
     painter.setPen(QPen(QColor(200, 200, 200), 1));
     for (double x = plot.frame.left() + 50; x < plot.frame.right(); x += 50)
         painter.drawLine(QPointF(x + 0.5, plot.frame.top()), QPointF(x + 0.5, plot.frame.bottom()));
@@ -139,10 +165,7 @@ inline SyntheticPlot drawPlot(QSize size, const std::vector<KnownCurve>& curves,
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const KnownCurve& curve : curves) {
         painter.setPen(QPen(curve.colour, curve.penWidth, Qt::SolidLine, Qt::FlatCap));
-        const double piece = curve.dash > 0 ? curve.dash : curve.to - curve.from;
-        const double period = curve.dash > 0 ? curve.dash + curve.dashGap : piece;
-        for (double start = curve.from; start < curve.to; start += period) {
-            const double end = std::min(start + piece, curve.to);
+        for (const auto& [start, end] : curve.pieces()) {
             QPainterPath path(QPointF(start, curve.y(start)));
             for (double x = start + 0.25; x < end; x += 0.25)
                 path.lineTo(x, curve.y(x));
@@ -222,15 +245,74 @@ inline ExtractionError extractionError(const SyntheticPlot& plot, int curve,
     return error;
 }
 
-// A request for one curve of the plot over the whole picture, seeded on the curve.
+// A request for one curve of the plot over the whole picture, seeded on the curve near x = 150,
+// in the middle of a dash of a dashed one.
 inline ExtractionRequest requestFor(const SyntheticPlot& plot, const QImage& picture, int curve,
                                     double tolerance) {
+    double seedX = 150;
+    for (const auto& [start, end] : plot.curves[size_t(curve)].pieces())
+        if (end >= 150) {
+            seedX = start <= 150 ? 150 : (start + end) / 2;
+            break;
+        }
     ExtractionRequest request;
     request.colour = plot.curves[size_t(curve)].colour;
     request.tolerance = tolerance;
     request.searchBox = picture.rect();
-    request.seed = plot.curvePoint(curve, 150);
+    request.seed = plot.curvePoint(curve, seedX);
     request.xAxis = plot.xAxis();
     request.scan = plot.scan();
     return request;
+}
+
+// The share of a curve's stations, one per picture pixel along X where the curve is drawn inside
+// the picture and clear of the legend, that an extracted point covers: one lies within a pixel of
+// the station along X and within a pixel of the curve.
+inline double coverage(const SyntheticPlot& plot, int curve, const QVector<QPointF>& points) {
+    const KnownCurve& c = plot.curves[size_t(curve)];
+    std::vector<double> onCurve; // plot X of the points near the curve, ascending
+    for (const QPointF& p : points)
+        if (plot.distanceTo(curve, p) <= 1)
+            onCurve.push_back(plot.plotAt(p).x());
+    std::sort(onCurve.begin(), onCurve.end());
+    const QRectF inside = QRectF(plot.picture.rect()).adjusted(3, 3, -3, -3);
+    const QRectF legend = plot.legend.adjusted(-3, -3, 3, 3);
+    const double step = 1 / plot.scale;
+    int stations = 0;
+    int covered = 0;
+    for (double x = c.from; x <= c.to; x += step) {
+        const QPointF plotPoint(x, c.y(x));
+        if (!c.drawnAt(x) || !inside.contains(plot.pictureAt(plotPoint)) ||
+            legend.contains(plotPoint))
+            continue;
+        ++stations;
+        const auto after = std::lower_bound(onCurve.begin(), onCurve.end(), x - step);
+        if (after != onCurve.end() && *after <= x + step)
+            ++covered;
+    }
+    return stations > 0 ? double(covered) / stations : 0;
+}
+
+// A dashed sine, a dotted parabola (dots as long as the line is wide) and a dash-dot decay, the
+// colours of threeCurves().
+inline std::vector<KnownCurve> dashedCurves() {
+    std::vector<KnownCurve> curves = threeCurves();
+    curves[0].dash = 12;
+    curves[0].dashGap = 8;
+    curves[1].penWidth = 2.5;
+    curves[1].dash = 2.5;
+    curves[1].dashGap = 5;
+    curves[2].dash = 15;
+    curves[2].dashGap = 5;
+    curves[2].dot = 2;
+    return curves;
+}
+
+// The sine of threeCurves() crossed by the green decay and by a straight line of a blue close
+// enough to match the sine's colour at the usual tolerances.
+inline std::vector<KnownCurve> crossedCurves() {
+    std::vector<KnownCurve> curves = threeCurves();
+    curves[1] =
+        KnownCurve{QColor(50, 90, 235), 2, 62, 738, [](double x) { return 470 - 0.5 * (x - 62); }};
+    return curves;
 }
