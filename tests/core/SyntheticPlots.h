@@ -316,3 +316,146 @@ inline std::vector<KnownCurve> crossedCurves() {
         KnownCurve{QColor(50, 90, 235), 2, 62, 738, [](double x) { return 470 - 0.5 * (x - 62); }};
     return curves;
 }
+
+// The markers of a scatter plot.
+enum class MarkerShape { FilledCircle, HollowSquare, FilledTriangle, Cross };
+
+struct ScatterSeries {
+    QColor colour;
+    MarkerShape shape;
+    double size = 10;             // across, in units of the plot frame
+    std::vector<QPointF> centres; // in the plot frame; a triangle's is its centroid
+};
+
+struct ScatterPlot {
+    QImage picture;
+    std::vector<ScatterSeries> series;
+    double scale = 1;
+
+    QPointF pictureAt(QPointF plot) const { return plot * scale - QPointF(0.5, 0.5); }
+};
+
+// Four series of 50 markers in all, one shape and colour each, their centres at fractions of a
+// pixel: filled circles, hollow squares, filled triangles and crosses, with six pairs touching
+// or overlapping; a black frame, and a legend naming each series in its colour with a line of
+// it, drawn `scale` times larger than 800 x 600.
+inline ScatterPlot drawScatter(double scale = 1) {
+    ScatterPlot plot;
+    plot.scale = scale;
+    const struct {
+        QColor colour;
+        MarkerShape shape;
+        double size;
+        int count;
+        double top;
+        // The markers that get a partner: at `gap` times the size to their right.
+        std::vector<int> paired;
+        double gap;
+    } layouts[] = {
+        {QColor(30, 60, 220), MarkerShape::FilledCircle, 10, 14, 80, {2, 7}, 1.0},
+        {QColor(200, 30, 30), MarkerShape::HollowSquare, 11, 12, 200, {3, 8}, 1.0},
+        {QColor(20, 140, 50), MarkerShape::FilledTriangle, 12, 12, 320, {5}, 0.85},
+        {QColor(140, 40, 160), MarkerShape::Cross, 10, 12, 440, {4}, 1.0},
+    };
+    for (const auto& layout : layouts) {
+        ScatterSeries series{layout.colour, layout.shape, layout.size, {}};
+        int placed = 0;
+        for (int i = 0; placed < layout.count; ++i) {
+            const QPointF centre(100 + 45 * i + 0.37 * i - std::floor(0.37 * i),
+                                 layout.top + 40 + 35 * std::sin(i * 1.3) + 0.23 * i -
+                                     std::floor(0.23 * i));
+            series.centres.push_back(centre);
+            ++placed;
+            if (std::find(layout.paired.begin(), layout.paired.end(), i) != layout.paired.end()) {
+                series.centres.push_back(centre + QPointF(layout.gap * layout.size, 0.4));
+                ++placed;
+            }
+        }
+        plot.series.push_back(series);
+    }
+
+    plot.picture = QImage((QSizeF(800, 600) * scale).toSize(), QImage::Format_RGB32);
+    plot.picture.fill(Qt::white);
+    QPainter painter(&plot.picture);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(scale, scale);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(QRectF(60, 30, 720, 540));
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    for (size_t s = 0; s < plot.series.size(); ++s) {
+        const ScatterSeries& series = plot.series[s];
+        const double r = series.size / 2;
+        for (const QPointF& c : series.centres) {
+            switch (series.shape) {
+            case MarkerShape::FilledCircle:
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(series.colour);
+                painter.drawEllipse(c, r, r);
+                break;
+            case MarkerShape::HollowSquare:
+                painter.setPen(QPen(series.colour, 1.5));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r)));
+                break;
+            case MarkerShape::FilledTriangle: {
+                // Apex up, the centroid a third of the height above the base.
+                const double h = series.size;
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(series.colour);
+                const QPointF points[3] = {c + QPointF(0, -2 * h / 3), c + QPointF(-r, h / 3),
+                                           c + QPointF(r, h / 3)};
+                painter.drawPolygon(points, 3);
+                break;
+            }
+            case MarkerShape::Cross:
+                painter.setPen(QPen(series.colour, 2, Qt::SolidLine, Qt::FlatCap));
+                painter.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+                painter.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
+                break;
+            }
+        }
+        const double y = 540 + 0.0 * s;
+        const double x = 90 + 170 * s;
+        painter.setPen(QPen(series.colour, 2));
+        painter.drawLine(QPointF(x, y), QPointF(x + 30, y));
+        painter.drawText(QPointF(x + 36, y + 4), QStringLiteral("series %1").arg(s + 1));
+    }
+    return plot;
+}
+
+struct MarkerFigures {
+    int found = 0;  // true markers with a point within half their size
+    int falses = 0; // points near no true marker
+    double rms = 0; // of the found ones, in picture pixels
+};
+
+// How the points found match a series' markers.
+inline MarkerFigures markerFigures(const ScatterPlot& plot, int series,
+                                   const QVector<QPointF>& points) {
+    const ScatterSeries& s = plot.series[size_t(series)];
+    MarkerFigures figures;
+    std::vector<bool> used(size_t(points.size()), false);
+    double sumSquares = 0;
+    for (const QPointF& centre : s.centres) {
+        const QPointF truth = plot.pictureAt(centre);
+        int nearest = -1;
+        double best = s.size * plot.scale / 2;
+        for (int i = 0; i < points.size(); ++i) {
+            const double d = std::hypot(points[i].x() - truth.x(), points[i].y() - truth.y());
+            if (!used[size_t(i)] && d < best) {
+                best = d;
+                nearest = i;
+            }
+        }
+        if (nearest < 0)
+            continue;
+        used[size_t(nearest)] = true;
+        ++figures.found;
+        sumSquares += best * best;
+    }
+    figures.falses = int(std::count(used.begin(), used.end(), false));
+    figures.rms = figures.found > 0 ? std::sqrt(sumSquares / figures.found) : 0;
+    return figures;
+}
