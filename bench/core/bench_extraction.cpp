@@ -6,9 +6,12 @@
 // larger at 6000 x 4500, as PNG and as noisy quality-60 JPEG: the share of dashed, dotted and
 // dash-dot curves covered by points within a pixel, the share of a curve crossed by a curve of
 // another colour and one of a similar colour, the RMS error there, and the time to extract the
-// crossed curve on the large picture.
+// crossed curve on the large picture; and the scatter markers of four shapes (50, six pairs
+// touching or overlapping) found from one click per shape: the share found, the RMS error of
+// their centres, the points on no marker, and the time for one search on the large picture.
 #include "core/ColourMatch.h"
 #include "core/CurveExtraction.h"
+#include "core/ScatterMarkerSearch.h"
 #include "core/UserError.h"
 
 #include "../../tests/core/SyntheticPlots.h"
@@ -99,6 +102,40 @@ double meanCoverage(const SyntheticPlot& plot, const QImage& picture, double tol
     return sum / curves.size();
 }
 
+// Finds every series of the scatter plot from a click on the outline of its first marker.
+void printMarkers(const ScatterPlot& plot, const QImage& picture, double tolerance,
+                  const QString& name) {
+    int found = 0;
+    int total = 0;
+    int falses = 0;
+    double sumSquares = 0;
+    double slowest = 0;
+    for (int series = 0; series < int(plot.series.size()); ++series) {
+        const ScatterSeries& s = plot.series[size_t(series)];
+        MarkerSearchRequest request;
+        request.colour = s.colour;
+        request.tolerance = tolerance;
+        request.searchBox = picture.rect();
+        const double outline = s.shape == MarkerShape::HollowSquare ? s.size / 2 : 0;
+        request.seed = plot.pictureAt(s.centres.front() + QPointF(outline, 0));
+        QElapsedTimer timer;
+        timer.start();
+        const MarkerSearchResult result = findScatterMarkers(picture, request);
+        slowest = std::max(slowest, timer.nsecsElapsed() / 1e6);
+        const MarkerFigures figures = markerFigures(plot, series, result.centres);
+        found += figures.found;
+        total += int(s.centres.size());
+        falses += figures.falses;
+        sumSquares += figures.rms * figures.rms * figures.found;
+    }
+    const QByteArray n = name.toLatin1();
+    std::printf("markers_found_%s: %.3f\n", n.constData(), double(found) / total);
+    std::printf("markers_error_px_%s: %.3f\n", n.constData(),
+                found > 0 ? std::sqrt(sumSquares / found) : 0.0);
+    std::printf("markers_false_points_%s: %d\n", n.constData(), falses);
+    std::printf("markers_ms_%s: %.1f\n", n.constData(), slowest);
+}
+
 void printAtSize(double scale, const char* size) {
     const SyntheticPlot dashed = drawPlot(QSize(800, 600), dashedCurves(), 0, true, scale);
     const QImage dashedJpeg = noisyJpeg(dashed.picture, 60, 6);
@@ -119,6 +156,10 @@ void printAtSize(double scale, const char* size) {
         std::printf("extract_crossing_error_px_%s_%s: %.3f\n", size, kind, error.rms);
         std::printf("extract_crossing_worst_px_%s_%s: %.3f\n", size, kind, error.worst);
     }
+    const ScatterPlot scatter = drawScatter(scale);
+    printMarkers(scatter, scatter.picture, 25, QStringLiteral("%1_png").arg(size));
+    printMarkers(scatter, noisyJpeg(scatter.picture, 60, 6), 30,
+                 QStringLiteral("%1_jpeg").arg(size));
     if (scale > 1) {
         double best = std::numeric_limits<double>::infinity();
         for (int round = 0; round < 3; ++round) {

@@ -135,8 +135,9 @@ private:
     }
 
     // The line's width across at the start, from the stations around it: the widest, since the
-    // square end of a dash or of the curve only holds less. Both ways of the trace learn from it,
-    // so that a start near the end of a dash does not take the end's width for the line's.
+    // square end of a dash or of the curve only holds less. Both ways of the trace
+    // learn from it, so that a start near the end of a dash does not take the end's width for the
+    // line's.
     double widthAround(const Start& start) const {
         std::deque<TracePoint> centres;
         std::vector<double> inks;
@@ -317,8 +318,10 @@ private:
             // the end of a stroke (a dash, the curve's own end) cut square across the line,
             // whose centre lies off the line's middle.
             const RunMeasure measure = line.measure(*chosen);
-            const double allowance = std::max({0.6, std::min(0.3 * expected, 1.5),
-                                               std::min(3 * curve.inkSpread(), 0.5 * expected)});
+            // Until the trace has seen how much the line's runs stray, they may stray by a tenth.
+            const double spread = curve.inkSpread() >= 0 ? curve.inkSpread() : 0.1 * expected;
+            const double allowance = std::max(
+                {0.6, std::min(0.3 * expected, 1.5), std::min(3 * spread, 0.5 * expected)});
             const bool single =
                 !chosen->cut &&
                 (!curve.knowsWidth() ||

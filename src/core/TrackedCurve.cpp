@@ -95,7 +95,7 @@ double TrackedCurve::expectedWidth(int station) const {
 double TrackedCurve::inkSpread() const {
     // The median distance from the middle of a normal spread is about two thirds of its
     // standard deviation.
-    return m_inkMisses.size() < 5 ? 0 : 1.48 * median(m_inkMisses);
+    return m_inkMisses.size() < 5 ? -1 : 1.48 * median(m_inkMisses);
 }
 
 double TrackedCurve::usualRunExcess() const {

@@ -48,7 +48,7 @@ public:
     // crossing it holds.
     double expectedWidth(int station) const;
     // How much the colour held by the line's runs strays from what its width tells, as noise
-    // and compression leave it: a spread of about one standard deviation.
+    // and compression leave it: a spread of about one standard deviation; -1 until known.
     double inkSpread() const;
     // How much longer than the line's width along the scan line its runs of matching samples
     // usually are: soft or noisy edges that still match.
