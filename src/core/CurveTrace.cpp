@@ -135,9 +135,8 @@ private:
     }
 
     // The line's width across at the start, from the stations around it: the widest, since the
-    // square end of a dash or of the curve only holds less. Both ways of the trace
-    // learn from it, so that a start near the end of a dash does not take the end's width for the
-    // line's.
+    // square end of a dash or of the curve only holds less. Both ways of the trace learn from it,
+    // so that a start near the end of a dash does not take the end's width for the line's.
     double widthAround(const Start& start) const {
         std::deque<TracePoint> centres;
         std::vector<double> inks;

@@ -311,16 +311,22 @@ QPointF placeTemplate(const WeightGrid& marker, QPointF markerCentre, const Weig
     };
     const QPointF start = guess - markerCentre;
     const QPoint first(int(std::lround(start.x())), int(std::lround(start.y())));
+    // Every third placement over the whole search, then every one around the best of those.
     QPoint best = first;
     double bestMismatch = std::numeric_limits<double>::infinity();
-    for (int dy = -searchRadius; dy <= searchRadius; ++dy)
-        for (int dx = -searchRadius; dx <= searchRadius; ++dx) {
-            const double m = mismatch(first + QPoint(dx, dy));
-            if (m < bestMismatch) {
-                bestMismatch = m;
-                best = first + QPoint(dx, dy);
+    const auto tryAround = [&](QPoint centre, int radius, int step) {
+        for (int dy = -radius; dy <= radius; dy += step)
+            for (int dx = -radius; dx <= radius; dx += step) {
+                const double m = mismatch(centre + QPoint(dx, dy));
+                if (m < bestMismatch) {
+                    bestMismatch = m;
+                    best = centre + QPoint(dx, dy);
+                }
             }
-        }
+    };
+    constexpr int coarseStep = 3;
+    tryAround(first, searchRadius / coarseStep * coarseStep, coarseStep);
+    tryAround(best, coarseStep - 1, 1);
     const auto between = [](double before, double here, double after) {
         const double curvature = before - 2 * here + after;
         return curvature > 0 ? std::clamp(0.5 * (before - after) / curvature, -0.5, 0.5) : 0.0;
