@@ -319,13 +319,18 @@ private:
             const RunMeasure measure = line.measure(*chosen);
             // Until the trace has seen how much the line's runs stray, they may stray by a tenth.
             const double spread = curve.inkSpread() >= 0 ? curve.inkSpread() : 0.1 * expected;
+            // After a long gap in the line (not a crossing) the predicted slope, and with it the
+            // width along the scan line, may be off by more: a run may hold more of the colour
+            // then, and the held points must still show the curve's course.
+            const double slopeDoubt =
+                !curve.merged && sinceLast > curve.bridgeableGap() ? 0.15 * expected : 0;
             const double allowance = std::max(
                 {0.6, std::min(0.3 * expected, 1.5), std::min(3 * spread, 0.5 * expected)});
             const bool single =
                 !chosen->cut &&
-                (!curve.knowsWidth() ||
-                 (measure.ink <= expected + allowance &&
-                  chosen->length() <= expected + curve.usualRunExcess() + 1 + 2 * allowance));
+                (!curve.knowsWidth() || (measure.ink <= expected + allowance + slopeDoubt &&
+                                         chosen->length() <= expected + curve.usualRunExcess() + 1 +
+                                                                 2 * (allowance + slopeDoubt)));
             const bool full = !curve.knowsWidth() || measure.ink >= expected - allowance;
             const bool wholeWidth = full || (inStroke && measure.ink >= 0.65 * expected - 0.3);
             bool take = false;

@@ -285,6 +285,7 @@ void TestCurveExtraction::followsThroughGaps_data() {
     // Drawn at 6000 x 4500: the gaps are 60 pixels, the square ends of the dashes long.
     QTest::newRow("dashed, 7.5 times larger") << 0 << 7.5 << false << 0.85;
     QTest::newRow("dash-dot, 7.5 times larger") << 2 << 7.5 << false << 0.85;
+    QTest::newRow("dash-dot, 7.5 times larger, noisy JPEG") << 2 << 7.5 << true << 0.85;
 }
 
 // A dashed, dotted or dash-dot curve is followed from one click across all its gaps, and the
