@@ -95,7 +95,8 @@ QString curveReport(const ExtractionResult& result, const ExtractionRequest& req
                            result.leftOut);
     if (result.unresolvedCrossings > 0)
         told << translated("The curve ends where a crossing curve of its colour runs too much "
-                           "alike to tell them apart: drag a box beyond the crossing to go on.");
+                           "alike to tell them apart: accept, then extract again from a click "
+                           "beyond the crossing to take the rest.");
     return told.join(QLatin1Char(' '));
 }
 
