@@ -26,6 +26,9 @@ constexpr int joinDistance = 2;
 constexpr qint64 largestMarker = 250000;
 // The most markers one blob is split into.
 constexpr int mostInOneBlob = 8;
+// Below this share of the colour a pixel around a marker counts as paper: noise in the paper
+// would otherwise pull the centre toward the middle of the area weighed.
+constexpr double noiseShare = 0.08;
 // Rows between progress reports.
 constexpr int progressRows = 256;
 
@@ -182,7 +185,7 @@ public:
                 if (kind == 0 || (kind == 1 && m_mask[index(p)] != Paper))
                     continue;
                 const double weight = m_match.share(m_pixels.pixel(x, y), paper);
-                if (weight > 0)
+                if (weight > noiseShare)
                     result.push_back({QPointF(x, y), weight});
             }
         return result;
