@@ -285,9 +285,17 @@ void ProjectFileTest::refusesBadFiles_data() {
                                 << "The file is not a Kurvex project: it holds no project.json.";
     QTest::newRow("truncated zip")
         << good.left(good.size() - 30) << "The file is not a Kurvex project: Not a zip archive.";
+    // A byte of project.json's compressed data, after its local header, name and extra field.
     QByteArray flipped = good;
-    flipped[40] = char(flipped[40] ^ 0x55); // inside project.json's compressed bytes
-    QTest::newRow("damaged member") << flipped << "";
+    const qsizetype dataStart = 30 + qFromLittleEndian<quint16>(good.constData() + 26) +
+                                qFromLittleEndian<quint16>(good.constData() + 28);
+    flipped[dataStart + 5] = char(flipped[dataStart + 5] ^ 0x55);
+    QTest::newRow("damaged member data")
+        << flipped << "The project file is damaged: its member project.json cannot be read (";
+    QByteArray renamed = good;
+    renamed[31] = 'R'; // "pRoject.json" in the local header only
+    QTest::newRow("headers that disagree")
+        << renamed << "The file is not a Kurvex project: Zip archive inconsistent.";
     QTest::newRow("no project.json") << zipArchive({{"other.json", json}})
                                      << "The project file is damaged: it holds an unexpected "
                                         "member \"other.json\".";
