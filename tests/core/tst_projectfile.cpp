@@ -170,7 +170,7 @@ void ProjectFileTest::roundTrip_data() {
     odd.curves = {{QStringLiteral("He said \"x\""), QColor(0, 0, 255), {point(1, 2), point(3, 4)}},
                   {QStringLiteral("a,b;c\td"), QColor(10, 20, 30, 40), {}},
                   {QString::fromUtf8("Größe µ 日本語 😀\r\nzwei"),
-                   QColor(Qt::darkGreen),
+                   QColor::fromHsv(120, 255, 100),
                    {point(5, 6, 0, false, 0xff123456)}}};
     odd.currentCurve = 2;
     QTest::newRow("three curves with odd names") << odd;
@@ -187,13 +187,13 @@ void ProjectFileTest::roundTrip_data() {
     pasted.dataTable = {{"", "X", "Y", "", "Notes"},
                         {"1", "1,5", " 2.5 ", "", "tab\there"},
                         {"2", "", "", "\r", "cr\ronly and lf\nonly and crlf\r\n"},
-                        {"3", "=1+1", "\"quoted\"", "日本", ""}};
+                        {"3", "=1+1", "\"quoted\"", "日本", "back\\slash \x01\x1f\x7f"}};
     pasted.referenceTable[1][3] = QStringLiteral("1E3");
     pasted.curves[0].points = {point(4, 5, 1, false), point(6, 7, 1, false)};
     pasted.curves[0].points[0].replacedX = QStringLiteral("old\tx");
     pasted.curves[0].points[1].replacedY = QStringLiteral("\r\n");
     pasted.extraction = {QColor(), 100, ExtractionSpacing::Mode::EvenCount, 50};
-    QTest::newRow("pasted texts with tabs, line ends and empty cells") << pasted;
+    QTest::newRow("pasted texts with tabs, line ends, control characters, empty cells") << pasted;
 
     ProjectData embedded = sampleProject();
     embedded.picturePath.clear();
@@ -285,9 +285,17 @@ void ProjectFileTest::refusesBadFiles_data() {
                                 << "The file is not a Kurvex project: it holds no project.json.";
     QTest::newRow("truncated zip")
         << good.left(good.size() - 30) << "The file is not a Kurvex project: Not a zip archive.";
+    // A byte of project.json's compressed data, after its local header, name and extra field.
     QByteArray flipped = good;
-    flipped[40] = char(flipped[40] ^ 0x55); // inside project.json's compressed bytes
-    QTest::newRow("damaged member") << flipped << "";
+    const qsizetype dataStart = 30 + qFromLittleEndian<quint16>(good.constData() + 26) +
+                                qFromLittleEndian<quint16>(good.constData() + 28);
+    flipped[dataStart + 5] = char(flipped[dataStart + 5] ^ 0x55);
+    QTest::newRow("damaged member data")
+        << flipped << "The project file is damaged: its member project.json cannot be read (";
+    QByteArray renamed = good;
+    renamed[31] = 'R'; // "pRoject.json" in the local header only
+    QTest::newRow("headers that disagree")
+        << renamed << "The file is not a Kurvex project: Zip archive inconsistent.";
     QTest::newRow("no project.json") << zipArchive({{"other.json", json}})
                                      << "The project file is damaged: it holds an unexpected "
                                         "member \"other.json\".";

@@ -107,13 +107,16 @@ int wholeNumberOf(const QJsonValue& value, const Where& where, int min, int max)
 
 // A finite double written as the text of its shortest decimal form.
 double numberOf(const QJsonValue& value, const Where& where) {
-    if (value.isString()) {
-        const QByteArray text = value.toString().toLatin1();
+    const QString text = value.toString();
+    // The shortest form of a double takes at most 24 characters.
+    char digits[32];
+    if (value.isString() && !text.isEmpty() && text.size() <= qsizetype(sizeof digits)) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            digits[i] = text[i].unicode() < 0x80 ? char(text[i].unicode()) : '?';
+        const char* end = digits + text.size();
         double number = 0;
-        const char* end = text.constData() + text.size();
-        const auto [stop, error] = std::from_chars(text.constData(), end, number);
-        if (!text.isEmpty() && text.size() <= 32 && error == std::errc() && stop == end &&
-            std::isfinite(number))
+        const auto [stop, error] = std::from_chars(digits, end, number);
+        if (error == std::errc() && stop == end && std::isfinite(number))
             return number;
     }
     notA(where, projectText("a finite number"));
