@@ -4,9 +4,7 @@
 #include "app/PdfPageDialog.h"
 #include "app/PdfPageRender.h"
 #include "core/Session.h"
-#include "core/UserError.h"
-#include "io/pictures/OpaquePicture.h"
-#include "io/pictures/PictureLimits.h"
+#include "io/pictures/ClipboardPicture.h"
 #include "io/pictures/PictureLocation.h"
 #include "io/pictures/PictureNames.h"
 #include "io/pictures/PngWriter.h"
@@ -69,30 +67,22 @@ void MainWindow::showNewPicture(const QImage& picture, const QString& name) {
 }
 
 void MainWindow::pastePicture() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage()) {
-        UserMessages::warning(tr("The clipboard holds no picture to paste."), tr("Paste Picture"));
-        return;
+    ClipboardPicture pasted;
+    {
+        WaitCursor wait;
+        pasted = readClipboardPicture(QGuiApplication::clipboard()->mimeData());
     }
-    const QImage image = qvariant_cast<QImage>(data->imageData());
-    if (image.isNull()) {
-        UserMessages::warning(tr("The clipboard holds no picture to paste."), tr("Paste Picture"));
-        return;
-    }
-    if (qint64(image.width()) * image.height() * 4 > kMaxPictureBytes) {
+    if (pasted.tooLarge) {
         UserMessages::warning(tr("The picture on the clipboard is too large to open."),
                               tr("Paste Picture"));
         return;
     }
-    QImage picture;
-    {
-        WaitCursor wait;
-        picture = opaquePicture(image);
+    if (pasted.picture.isNull()) {
+        UserMessages::warning(tr("The clipboard holds no picture to paste."), tr("Paste Picture"));
+        return;
     }
-    if (picture.isNull())
-        throw UserError(QStringLiteral("Out of memory"));
-    m_pastedPicture = picture;
-    showNewPicture(picture, Session::kPastedPictureName);
+    m_pastedPicture = pasted.picture;
+    showNewPicture(pasted.picture, Session::kPastedPictureName);
 }
 
 bool MainWindow::savePastedPictureFor(const QString& calibrationPath) {

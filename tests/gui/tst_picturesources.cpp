@@ -9,7 +9,9 @@
 #include "tests/core/PictureTestFiles.h"
 #include "widgets/ErrorReport.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -67,6 +69,58 @@ void dropOn(QWidget* target, const QStringList& paths) {
     QApplication::sendEvent(target, &drop);
     QCoreApplication::processEvents();
 }
+// Clipboard data as another program offers a picture: encoded PNG bytes, which Qt decodes with its
+// image reader when the picture is asked for, as it does for the clipboard of the X11 desktop.
+class EncodedClipboardPicture : public QMimeData {
+public:
+    explicit EncodedClipboardPicture(const QByteArray& png) {
+        setData(QStringLiteral("image/png"), png);
+    }
+    QStringList formats() const override {
+        return {QStringLiteral("image/png"), QStringLiteral("application/x-qt-image")};
+    }
+    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        if (mimeType != QLatin1String("application/x-qt-image"))
+            return QMimeData::retrieveData(mimeType, type);
+        return QImage::fromData(
+            QMimeData::retrieveData(QStringLiteral("image/png"), QMetaType(QMetaType::QByteArray))
+                .toByteArray(),
+            "PNG");
+    }
+};
+
+quint32 pngCrc(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void appendPngChunk(QByteArray& png, const QByteArray& type, const QByteArray& data) {
+    QDataStream out(&png, QIODevice::Append);
+    out << quint32(data.size());
+    out.writeRawData(type.constData(), 4);
+    out.writeRawData(data.constData(), int(data.size()));
+    out << pngCrc(type + data);
+}
+
+// A PNG file declaring a colour picture of width x height pixels, without its pixels.
+QByteArray pngDeclaring(quint32 width, quint32 height) {
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendPngChunk(png, "IHDR", header);
+    appendPngChunk(png, "IDAT", QByteArray());
+    appendPngChunk(png, "IEND", QByteArray());
+    return png;
+}
 } // namespace
 
 class PictureSourcesTest : public QObject {
@@ -100,6 +154,8 @@ private slots:
     void pastedPictureSavedWithItsCalibration_data();
     void pastedPictureSavedWithItsCalibration();
     void emptyClipboardIsRefused();
+    void largeClipboardPicture_data();
+    void largeClipboardPicture();
     void droppedFileOpens_data();
     void droppedFileOpens();
     void droppedPdfAndCalibrationOpen();
@@ -364,6 +420,55 @@ void PictureSourcesTest::emptyClipboardIsRefused() {
              QStringList({"Paste Picture: The clipboard holds no picture to paste."}));
     QCOMPARE(program->session().picture(), before);
     QCOMPARE(program->session().pointCount(), 1);
+}
+
+void PictureSourcesTest::largeClipboardPicture_data() {
+    QTest::addColumn<QByteArray>("png");
+    QTest::addColumn<QSize>("size"); // of the picture pasted, or empty for none
+    QTest::addColumn<QStringList>("boxes");
+    // 140 MB of pixels: more than Qt's image reader takes by default, less than a file opens.
+    QImage screenshot(7000, 5000, QImage::Format_RGB32);
+    screenshot.fill(QColor(30, 90, 160));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(screenshot.save(&buffer, "PNG"));
+    QTest::newRow("7000 x 5000 screenshot")
+        << png << QSize(7000, 5000)
+        << QStringList({"Use Current Calibration?: Do you wish to use the current calibration on "
+                        "the image you are about to open?"});
+    QTest::newRow("declares 40000 x 40000")
+        << pngDeclaring(40000, 40000) << QSize()
+        << QStringList({"Paste Picture: The picture on the clipboard is too large to open."});
+    QTest::newRow("damaged") << QByteArray("\x89PNG\r\n\x1a\nnot a picture") << QSize()
+                             << QStringList({"Paste Picture: The clipboard holds no picture to "
+                                             "paste."});
+}
+
+// A picture another program put on the clipboard is decoded by Qt's image reader, which by
+// default refuses more than 128 MB: a 7000 x 5000 screenshot that opened from a file could not be
+// pasted, and was said not to be there. Pasting reads it under the program's own limit, says when
+// a picture is too large for that, and leaves Qt's limit as it was.
+void PictureSourcesTest::largeClipboardPicture() {
+    QFETCH(QByteArray, png);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, boxes);
+    openCalibratedPlot();
+    const QImage before = program->session().picture();
+    // Qt's default, as in a program that has not opened a picture with its reader yet.
+    QImageReader::setAllocationLimit(128);
+    QGuiApplication::clipboard()->setMimeData(new EncodedClipboardPicture(png));
+    program->trigger("edit_paste_picture");
+    QCOMPARE(program->takeBoxes(), boxes);
+    QCOMPARE(QImageReader::allocationLimit(), 128);
+    if (size.isEmpty()) {
+        QCOMPARE(program->session().picture(), before);
+        QCOMPARE(program->session().pointCount(), 1);
+        return;
+    }
+    QCOMPARE(program->session().picture().size(), size);
+    QCOMPARE(program->session().picture().pixel(6999, 4999), qRgb(30, 90, 160));
+    QCOMPARE(program->statusText(4), QStringLiteral("Untitled"));
 }
 
 void PictureSourcesTest::droppedFileOpens_data() {
