@@ -129,6 +129,9 @@ private:
     QPointF visibleCentre() const;
     // Asks for a colour, starting from the one confirmed last; an invalid colour when cancelled.
     QColor askColor();
+    // Whether `path` names a regular file; otherwise the user is told that it does not exist (a
+    // folder counts as none) or that it is not a regular file (a FIFO, a device).
+    bool isFileToOpen(const QString& path);
     void openCalibrationFile(const QString& path);
     // Asks for a page and resolution of a PDF file, then opens that page.
     void choosePdfPage(const QString& path);

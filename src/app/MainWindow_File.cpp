@@ -16,6 +16,7 @@
 #include "widgets/UserMessages.h"
 #include "widgets/WaitCursor.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString MainWindow::openFilter() {
@@ -30,11 +31,22 @@ void MainWindow::openFile() {
         openFile(*path);
 }
 
-void MainWindow::openFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
+bool MainWindow::isFileToOpen(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isFile())
+        return true;
+    // A FIFO, a device or a socket exists, but reading it may wait for a writer or never end.
+    if (file.exists() && !file.isDir())
+        UserMessages::warning(tr("%1 is not a regular file.").arg(QDir::toNativeSeparators(path)),
+                              tr("Error"));
+    else
         UserMessages::warning(tr("File does not exist."), tr("Error"));
+    return false;
+}
+
+void MainWindow::openFile(const QString& path) {
+    if (!isFileToOpen(path))
         return;
-    }
     if (isPdfName(path)) {
         choosePdfPage(path);
         return;

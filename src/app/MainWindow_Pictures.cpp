@@ -47,10 +47,8 @@ void MainWindow::choosePdfPage(const QString& path) {
 }
 
 void MainWindow::openPdfPage(const QString& path, int pageNumber, int dpi) {
-    if (!QFileInfo(path).isFile()) {
-        UserMessages::warning(tr("File does not exist."), tr("Error"));
+    if (!isFileToOpen(path))
         return;
-    }
     const std::optional<QImage> page = renderPdfPageWithProgress(this, path, pageNumber, dpi);
     if (!page)
         return;

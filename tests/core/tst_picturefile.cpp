@@ -25,6 +25,8 @@ private slots:
     void refusesMisnamedFiles();
     void pdfPagePathRendersThatPageAgain();
     void refusesUnknownKind();
+    void deviceIsNotReadAsPicture_data();
+    void deviceIsNotReadAsPicture();
     void pngKeepsPixelsAndPalette_data();
     void pngKeepsPixelsAndPalette();
     void failedPngSaveKeepsOldFile_data();
@@ -84,7 +86,9 @@ void PictureFileTest::refusesMisnamedFiles_data() {
     const QImage plot = colourPlot();
     const QByteArray png = qtPictureFile(plot, "png");
     QTest::newRow("PNG named jpg")
-        << "plot.jpg" << png << QStringLiteral("JPEG error #%1").arg(JERR_NO_SOI);
+        << "plot.jpg" << png
+        << QStringLiteral("JPEG error #%1: Not a JPEG file: starts with 0x89 0x50")
+               .arg(JERR_NO_SOI);
     QTest::newRow("PNG named bmp") << "plot.BMP" << png << "Bitmap image is not valid";
     QTest::newRow("JPEG named png") << "plot.png" << encodeJpeg(plot) << "PNG image is not valid";
     QTest::newRow("BMP named tiff")
@@ -134,6 +138,24 @@ void PictureFileTest::refusesUnknownKind() {
     writeFileBytes(path, qtPictureFile(colourPlot(), "png"));
     QCOMPARE(errorTextOf([&] { readPicture(path); }),
              "Not a picture file that can be opened: " + path);
+}
+
+void PictureFileTest::deviceIsNotReadAsPicture_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"zero.bmp", "zero.jpg", "zero.png", "zero.pdf", "zero.pdf#page=1&dpi=72"})
+        QTest::newRow(name) << name;
+}
+
+// A link to a device that never ends, named as a picture of each kind, is refused before a reader
+// starts on it.
+void PictureFileTest::deviceIsNotReadAsPicture() {
+    QFETCH(QString, name);
+    const QString file = m_dir.filePath(name.section(QLatin1Char('#'), 0, 0));
+    QFile::remove(file);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    QCOMPARE(errorTextOf([&] { readPicture(m_dir.filePath(name)); }),
+             file + QStringLiteral(" is not a regular file"));
 }
 
 void PictureFileTest::pngKeepsPixelsAndPalette_data() {
