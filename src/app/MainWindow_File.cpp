@@ -1,8 +1,11 @@
 // The File menu's opening, saving and export commands.
+#include "app/BackgroundWork.h"
 #include "app/CalibrationDialog.h"
 #include "app/MainWindow.h"
 #include "app/ZoomWindow.h"
+#include "core/CalibrationFileRead.h"
 #include "core/NumberFormat.h"
+#include "core/ReferenceTable.h"
 #include "core/Session.h"
 #include "io/calfile/CalibrationFile.h"
 #include "io/export/AsciiExport.h"
@@ -52,13 +55,14 @@ void MainWindow::openFile(const QString& path) {
         return;
     }
     if (isReadablePictureName(path)) {
-        {
-            WaitCursor wait;
-            m_session->openPicture(path);
-        }
+        const std::optional<QImage> picture = readPictureInBackground(path);
+        if (!picture)
+            return;
+        m_session->setPicture(*picture, path);
         askToKeepCalibration();
     } else if (isCalibrationName(path)) {
-        openCalibrationFile(path);
+        if (!openCalibrationFile(path))
+            return;
     } else {
         // A refused file changes nothing: the points taken and the picture stay.
         UserMessages::warning(tr("Must open a Bitmap or JPEG image OR calibration file."),
@@ -77,12 +81,22 @@ void MainWindow::askToKeepCalibration() {
         m_session->discardCalibration();
 }
 
-void MainWindow::openCalibrationFile(const QString& path) {
-    Session::CalibrationFileResult result;
-    {
-        WaitCursor wait;
-        result = m_session->replaceFromCalibrationFile(path);
-    }
+bool MainWindow::openCalibrationFile(const QString& path) {
+    // The file and its picture are read in the background into a table of their own; the
+    // session changes only once everything was read.
+    TextTable table(kReferenceTableCols, kReferenceTableRows);
+    table.assign(m_session->referenceTable());
+    CalibrationFileContents contents;
+    BackgroundTask task = readingTask(path);
+    task.title = tr("Open Calibration");
+    if (!runInBackground(this, task, [&](const std::atomic<bool>& cancelled) {
+            PdfRenderControl control;
+            control.cancelled = &cancelled;
+            contents = readCalibrationFile(path, table, control);
+        }))
+        return false;
+    const Session::CalibrationFileResult result =
+        m_session->installCalibrationFile(path, table, contents);
     if (result.solve.solved)
         m_calibrationDialog->hide();
     else
@@ -93,6 +107,7 @@ void MainWindow::openCalibrationFile(const QString& path) {
         UserMessages::warning(tr("The Image File ") + result.missingPicturePath + reason,
                               tr("Missing Image File"));
     }
+    return true;
 }
 
 void MainWindow::saveCalibrationAs() {

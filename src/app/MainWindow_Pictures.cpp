@@ -1,10 +1,11 @@
 // The ways a picture comes in besides a picture file: a page of a PDF file, the clipboard, and a
 // file dropped on the window.
+#include "app/BackgroundWork.h"
 #include "app/MainWindow.h"
 #include "app/PdfPageDialog.h"
-#include "app/PdfPageRender.h"
 #include "core/Session.h"
 #include "io/pictures/ClipboardPicture.h"
+#include "io/pictures/PictureFile.h"
 #include "io/pictures/PictureLocation.h"
 #include "io/pictures/PictureNames.h"
 #include "io/pictures/PngWriter.h"
@@ -49,13 +50,38 @@ void MainWindow::choosePdfPage(const QString& path) {
 void MainWindow::openPdfPage(const QString& path, int pageNumber, int dpi) {
     if (!isFileToOpen(path))
         return;
-    const std::optional<QImage> page = renderPdfPageWithProgress(this, path, pageNumber, dpi);
-    if (!page)
-        return;
     const QString location =
         formatPictureLocation({QFileInfo(path).absoluteFilePath(), pageNumber, dpi});
+    const std::optional<QImage> page = readPictureInBackground(location);
+    if (!page)
+        return;
     showNewPicture(*page, location);
     rememberRecentFile(location);
+}
+
+BackgroundTask MainWindow::readingTask(const QString& location) {
+    const PictureLocation place = parsePictureLocation(location);
+    const QString fileName = QFileInfo(place.filePath).fileName();
+    if (place.isPdfPage())
+        return {QStringLiteral("pdfRenderProgress"), tr("Open PDF Page"),
+                tr("Rendering page %1 of %2 at %3 dpi...")
+                    .arg(place.pdfPageNumber)
+                    .arg(fileName)
+                    .arg(place.dpi)};
+    return {QStringLiteral("pictureReadProgress"), tr("Open"), tr("Reading %1...").arg(fileName)};
+}
+
+std::optional<QImage> MainWindow::readPictureInBackground(const QString& location) {
+    QImage picture;
+    const bool read =
+        runInBackground(this, readingTask(location), [&](const std::atomic<bool>& cancelled) {
+            PdfRenderControl control;
+            control.cancelled = &cancelled;
+            picture = readPicture(location, control);
+        });
+    if (!read)
+        return std::nullopt;
+    return picture;
 }
 
 void MainWindow::showNewPicture(const QImage& picture, const QString& name) {

@@ -1,5 +1,6 @@
 #include "core/Session.h"
 
+#include "core/CalibrationFileRead.h"
 #include "core/DataTable.h"
 #include "core/Markers.h"
 #include "core/MissingPicture.h"
@@ -8,12 +9,7 @@
 #include "core/UserError.h"
 #include "io/calfile/CalibrationFile.h"
 #include "io/export/ClipboardText.h"
-#include "io/pictures/PictureFile.h"
-#include "io/pictures/PictureLocation.h"
-#include "io/pictures/PictureNames.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <limits>
 
@@ -45,20 +41,6 @@ SolveOutcome solveTable(Calibration& calibration, const TextTable& table, PlotTy
     return outcome;
 }
 
-// The picture file a calibration file names: a relative path that names no file here is taken
-// relative to the calibration file, so a calibration and its picture can move together. A
-// picture found is named by its full path, whatever the current folder.
-QString resolvePictureFile(const QString& picturePath, const QString& calibrationPath) {
-    QString path = picturePath;
-    if (QFileInfo(path).isRelative() && !QFileInfo(path).isFile()) {
-        const QString besideFile = QFileInfo(calibrationPath).dir().filePath(path);
-        if (QFileInfo(besideFile).isFile())
-            path = besideFile;
-    }
-    if (QFileInfo(path).isFile())
-        path = QFileInfo(path).absoluteFilePath();
-    return path;
-}
 // Whether a row holds no text outside its fixed column.
 bool rowIsEmpty(const TextTable& table, int row) {
     for (int col = table.fixedCols(); col < table.colCount(); ++col) {
@@ -118,27 +100,19 @@ void Session::setPicture(const QImage& picture, const QString& fileName) {
     installPicture(picture, fileName);
 }
 
-void Session::openPicture(const QString& path) {
-    installPicture(readPicture(path), path);
-}
-
 Session::CalibrationFileResult Session::replaceFromCalibrationFile(const QString& path) {
     // Everything is read and solved aside first: any failure leaves the session as it was.
     TextTable table(kReferenceTableCols, kReferenceTableRows);
     table.assign(m_referenceTable);
-    loadCalibrationFile(path, table);
-    PictureLocation location = parsePictureLocation(table.cell(0, 0));
-    location.filePath = resolvePictureFile(location.filePath, path);
-    const QString picturePath = formatPictureLocation(location);
-    table.setCell(0, 0, QString());
+    const CalibrationFileContents contents = readCalibrationFile(path, table);
+    return installCalibrationFile(path, table, contents);
+}
 
+Session::CalibrationFileResult
+Session::installCalibrationFile(const QString& path, const TextTable& table,
+                                const CalibrationFileContents& contents) {
     CalibrationFileResult result;
-    const QFileInfo pictureInfo(location.filePath);
-    const bool readable = pictureInfo.isFile() && isReadablePictureName(location.filePath);
-    QImage picture;
-    if (readable)
-        picture = readPicture(picturePath);
-
+    const bool readable = !contents.pictureIsMissing && !contents.pictureIsWrongType;
     Calibration solved;
     result.solve = solveTable(solved, table, m_plotType);
 
@@ -152,11 +126,11 @@ Session::CalibrationFileResult Session::replaceFromCalibrationFile(const QString
         m_calibration.reset();
         if (result.solve.solved)
             installCalibration(solved, result.solve);
-        installPicture(picture, picturePath);
+        installPicture(contents.picture, contents.picturePath);
     } else {
-        result.missingPicturePath = picturePath;
-        result.pictureIsMissing = !pictureInfo.isFile();
-        result.pictureIsWrongType = pictureInfo.isFile();
+        result.missingPicturePath = contents.picturePath;
+        result.pictureIsMissing = contents.pictureIsMissing;
+        result.pictureIsWrongType = contents.pictureIsWrongType;
         installPicture(missingPicturePlaceholder(), kMissingPictureName);
         m_referenceTable.clearNormalCells();
         m_referencePointCount = 0;

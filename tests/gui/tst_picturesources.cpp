@@ -150,6 +150,8 @@ private slots:
     void unreadablePdfChangesNothing_data();
     void unreadablePdfChangesNothing();
     void cancelledRenderChangesNothing();
+    void slowPageIsReadInBackground_data();
+    void slowPageIsReadInBackground();
     void pdfPageCalibrationReopensOnThePage();
     void pastedPictureSavedWithItsCalibration_data();
     void pastedPictureSavedWithItsCalibration();
@@ -336,6 +338,59 @@ void PictureSourcesTest::cancelledRenderChangesNothing() {
     QCOMPARE(program->takeBoxes(), QStringList());
     QCOMPARE(program->session().picture(), before);
     QCOMPARE(program->session().pointCount(), 1);
+}
+
+void PictureSourcesTest::slowPageIsReadInBackground_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("calibration file opened") << "open";
+    QTest::newRow("calibration file dropped") << "drop";
+    QTest::newRow("PDF page of Recent Files") << "recent";
+}
+
+// A PDF page that takes long to render, reached by any way in, renders while the window goes on
+// (the progress dialog shows, and its Cancel is answered); a calibration file naming such a page
+// once froze the window for a minute. Cancel leaves everything as it was.
+void PictureSourcesTest::slowPageIsReadInBackground() {
+    QFETCH(QString, way);
+    HandMadePdfPage busy;
+    busy.content = manyBoxes(400000);
+    const QString busyPdf = dir->filePath(QStringLiteral("busy.pdf"));
+    writeBytes(busyPdf, handMadePdf({busy}));
+    const QString busyPage = busyPdf + QStringLiteral("#page=1&dpi=600");
+    if (way == QLatin1String("recent")) {
+        // As a run before left it.
+        QSettings().setValue(QStringLiteral("recentFiles"), QStringList{busyPage});
+        program = std::make_unique<ProgramFixture>();
+    }
+    openCalibratedPlot();
+    const QString name = program->session().pictureFileName();
+    const QString calibration = dir->filePath(QStringLiteral("busy.cal"));
+    program->session().setPictureFileName(busyPage);
+    program->session().saveCalibration(calibration);
+    program->session().setPictureFileName(name);
+    const QImage before = program->session().picture();
+
+    QString shown;
+    whenShown<QProgressDialog>([&](QProgressDialog* progress) {
+        shown = progress->labelText();
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    if (way == QLatin1String("open"))
+        program->window().openFile(calibration);
+    else if (way == QLatin1String("drop"))
+        dropOn(&program->window(), {calibration});
+    else
+        program->trigger("file_recent_2");
+    QTRY_VERIFY(!shown.isEmpty());
+    QCOMPARE(shown, way == QLatin1String("recent")
+                        ? QStringLiteral("Rendering page 1 of busy.pdf at 600 dpi...")
+                        : QStringLiteral("Reading busy.cal..."));
+    QCOMPARE(program->takeBoxes(), QStringList());
+    QCOMPARE(program->session().picture(), before);
+    QCOMPARE(program->session().pictureFileName(), name);
+    QCOMPARE(program->statusText(4), name);
+    QCOMPARE(program->session().pointCount(), 1);
+    QVERIFY(program->session().isCalibrated());
 }
 
 void PictureSourcesTest::pdfPageCalibrationReopensOnThePage() {
