@@ -150,6 +150,7 @@ private slots:
     void unreadablePdfChangesNothing_data();
     void unreadablePdfChangesNothing();
     void cancelledRenderChangesNothing();
+    void previewRendersInBackground();
     void slowPageIsReadInBackground_data();
     void slowPageIsReadInBackground();
     void pdfPageCalibrationReopensOnThePage();
@@ -260,7 +261,10 @@ void PictureSourcesTest::pdfPageChosenInTheDialog() {
         firstDpi = dpi->value();
         page->setValue(2);
         dpi->setValue(120);
-        previewSize = dialog->findChild<QLabel*>(QStringLiteral("pdfPreview"))->pixmap().size();
+        // The preview renders in the background.
+        auto* preview = dialog->findChild<QLabel*>(QStringLiteral("pdfPreview"));
+        QTRY_VERIFY(!preview->pixmap().isNull());
+        previewSize = preview->pixmap().size();
         pixelSize = dialog->findChild<QLabel*>(QStringLiteral("pdfPixelSize"))->text();
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
@@ -338,6 +342,35 @@ void PictureSourcesTest::cancelledRenderChangesNothing() {
     QCOMPARE(program->takeBoxes(), QStringList());
     QCOMPARE(program->session().picture(), before);
     QCOMPARE(program->session().pointCount(), 1);
+}
+
+// The page dialog shows before its preview is rendered, so a heavy page does not keep it away
+// (10 s once); choosing another page stops the preview of the first, whose picture never replaces
+// the one of the page chosen.
+void PictureSourcesTest::previewRendersInBackground() {
+    HandMadePdfPage busy;
+    busy.content = manyBoxes(400000);
+    HandMadePdfPage plain;
+    const QString path = dir->filePath(QStringLiteral("busy-then-plain.pdf"));
+    writeBytes(path, handMadePdf({busy, plain}));
+    const QImage plainPreview = PdfDocument::open(path).renderPreview(1, 240);
+    QString firstText;
+    QImage shown;
+    whenShown<PdfPageDialog>([&](PdfPageDialog* dialog) {
+        auto* preview = dialog->findChild<QLabel*>(QStringLiteral("pdfPreview"));
+        firstText = preview->text();
+        dialog->findChild<QSpinBox*>(QStringLiteral("pdfPageSpin"))->setValue(2);
+        QTRY_VERIFY(!preview->pixmap().isNull());
+        // Time for the first page's preview to come, had it not been stopped.
+        QTest::qWait(500);
+        shown = preview->pixmap().toImage();
+        dialog->reject();
+    });
+    program->window().openFile(path);
+    QCOMPARE(firstText, QStringLiteral("Rendering preview..."));
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             plainPreview.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(program->takeBoxes(), QStringList());
 }
 
 void PictureSourcesTest::slowPageIsReadInBackground_data() {
