@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -146,6 +147,10 @@ private:
     // dialog and Cancel for a slow read; nothing when the user cancelled. Throws the readers'
     // UserError.
     std::optional<QImage> readPictureInBackground(const QString& location);
+    // Writes a picture with `write` in the background, with a progress dialog (without Cancel)
+    // for a slow save. Throws the writer's UserError.
+    void writePictureInBackground(const QImage& picture, const QString& path,
+                                  const std::function<void(const QImage&, const QString&)>& write);
     // Installs a picture read or pasted, asking whether a calibration in force is kept.
     void showNewPicture(const QImage& picture, const QString& name);
     // Keeps the calibration in force for a new picture when the user says so.

@@ -132,7 +132,8 @@ void MainWindow::savePictureAs() {
 }
 
 void MainWindow::savePictureAs(const QString& chosenPath, int type) {
-    const QImage& shown = m_session->picture();
+    // A copy shares the pixels; the worker reads it while the session stays the window's.
+    const QImage shown = m_session->picture();
     if (shown.isNull()) {
         UserMessages::warning(tr("No image is currently open to save."), tr("Error"));
         return;
@@ -143,14 +144,24 @@ void MainWindow::savePictureAs(const QString& chosenPath, int type) {
         path += type == 2   ? QStringLiteral(".jpg")
                 : type == 3 ? QStringLiteral(".png")
                             : QStringLiteral(".bmp");
-    WaitCursor wait;
-    if (type == 1)
-        writeBitmapPicture(shown, path);
-    else if (type == 2)
-        writeJpegPicture(shown, path);
-    else if (type == 3)
-        writePngPicture(shown, path);
+    writePictureInBackground(shown, path, [type](const QImage& picture, const QString& target) {
+        if (type == 1)
+            writeBitmapPicture(picture, target);
+        else if (type == 2)
+            writeJpegPicture(picture, target);
+        else if (type == 3)
+            writePngPicture(picture, target);
+    });
     traceEvent("picture-saved");
+}
+
+void MainWindow::writePictureInBackground(
+    const QImage& picture, const QString& path,
+    const std::function<void(const QImage&, const QString&)>& write) {
+    // A save is not cancelled half-way: the file written replaces the old one only whole.
+    const BackgroundTask task{QStringLiteral("pictureSaveProgress"), tr("Save Image"),
+                              tr("Saving %1...").arg(QFileInfo(path).fileName()), false};
+    runInBackground(this, task, [&](const std::atomic<bool>&) { write(picture, path); });
 }
 
 void MainWindow::exportText() {

@@ -121,10 +121,7 @@ bool MainWindow::savePastedPictureFor(const QString& calibrationPath) {
     if (QFileInfo::exists(picturePath) &&
         !UserMessages::ask(tr("File already exists. Overwrite Existing File ?"), tr("Error")))
         return false;
-    {
-        WaitCursor wait;
-        writePngPicture(m_pastedPicture, picturePath);
-    }
+    writePictureInBackground(m_pastedPicture, picturePath, writePngPicture);
     m_session->setPictureFileName(picturePath);
     finishOpen();
     return true;

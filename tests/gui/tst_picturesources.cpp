@@ -164,6 +164,8 @@ private slots:
     void droppedPdfAndCalibrationOpen();
     void recentFilesReopenAndForget();
     void saveImageAsPng();
+    void readAndSaveLeaveWindowLive_data();
+    void readAndSaveLeaveWindowLive();
 
 private:
     // A calibrated picture with one point taken, as the tests leave it before a new open.
@@ -658,6 +660,50 @@ void PictureSourcesTest::saveImageAsPng() {
     QCOMPARE(reader.format(), QByteArray("png"));
     // Lossless: every pixel as shown, the marker included.
     QCOMPARE(largestChannelDifference(reader.read(), program->session().picture()), 0);
+}
+
+void PictureSourcesTest::readAndSaveLeaveWindowLive_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("type"); // of Save Image As
+    QTest::newRow("open a 16-bit RGBA PNG") << "open" << 0;
+    QTest::newRow("save as bitmap") << "save" << 1;
+    QTest::newRow("save as JPEG") << "save" << 2;
+    QTest::newRow("save as PNG") << "save" << 3;
+}
+
+// A picture is read and saved on a worker thread while the window's event loop goes on, so the
+// window repaints (opening a 10000 x 10000 16-bit PNG and saving a 20000 x 12000 one each froze it
+// for 7 s): a timer due at once fires before the command returns, and what is read or written is
+// whole.
+void PictureSourcesTest::readAndSaveLeaveWindowLive() {
+    QFETCH(QString, command);
+    QFETCH(int, type);
+    QImage deep(640, 480, QImage::Format_RGBA64);
+    deep.fill(QColor::fromRgba64(qRgba64(0x1234, 0x5678, 0x9abc, 0xffff)));
+    const QString source = dir->filePath(QStringLiteral("deep.png"));
+    QVERIFY(deep.save(source));
+    if (command == QLatin1String("save"))
+        program->window().openFile(source);
+    bool timerFired = false;
+    QTimer::singleShot(0, [&timerFired] { timerFired = true; });
+    const QString saved = dir->filePath(QStringLiteral("saved"));
+    if (command == QLatin1String("open"))
+        program->window().openFile(source);
+    else
+        program->window().savePictureAs(saved, type);
+    QVERIFY(timerFired);
+    QCOMPARE(program->takeBoxes(), QStringList());
+    if (command == QLatin1String("open")) {
+        QCOMPARE(program->session().pictureFileName(), source);
+        QCOMPARE(largestChannelDifference(program->session().picture(), QImage(source)), 0);
+        return;
+    }
+    const QString suffix = type == 1 ? ".bmp" : type == 2 ? ".jpg" : ".png";
+    QImageReader reader(saved + suffix);
+    reader.setDecideFormatFromContent(true);
+    const QImage read = reader.read();
+    QCOMPARE(read.size(), QSize(640, 480));
+    QVERIFY(largestChannelDifference(read, program->session().picture()) <= (type == 2 ? 2 : 0));
 }
 
 QTEST_MAIN(PictureSourcesTest)
