@@ -25,6 +25,8 @@ private slots:
     void refusesMisnamedFiles();
     void pdfPagePathRendersThatPageAgain();
     void refusesUnknownKind();
+    void cancelledReadGivesNoPicture_data();
+    void cancelledReadGivesNoPicture();
     void deviceIsNotReadAsPicture_data();
     void deviceIsNotReadAsPicture();
     void pngKeepsPixelsAndPalette_data();
@@ -138,6 +140,31 @@ void PictureFileTest::refusesUnknownKind() {
     writeFileBytes(path, qtPictureFile(colourPlot(), "png"));
     QCOMPARE(errorTextOf([&] { readPicture(path); }),
              "Not a picture file that can be opened: " + path);
+}
+
+void PictureFileTest::cancelledReadGivesNoPicture_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    const QImage plot = colourPlot();
+    QTest::newRow("jpeg") << "plot.jpg" << encodeJpeg(plot);
+    QTest::newRow("png") << "plot.png" << qtPictureFile(plot, "png");
+    QTest::newRow("tiff") << "plot.tif" << qtPictureFile(plot, "tiff");
+    QTest::newRow("gif") << "plot.gif" << gifFile(plot);
+    QTest::newRow("webp") << "plot.webp" << qtPictureFile(plot, "webp");
+}
+
+// The decoders that take long on a large picture read their file as they decode; once the flag
+// of the window's Cancel is set (here before the read starts), the read stops with no picture.
+void PictureFileTest::cancelledReadGivesNoPicture() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(name);
+    writeFileBytes(path, bytes);
+    const std::atomic<bool> cancelled{true};
+    PdfRenderControl control;
+    control.cancelled = &cancelled;
+    QCOMPARE(errorTextOf([&] { readPicture(path, control); }),
+             QStringLiteral("Reading %1 was cancelled").arg(path));
 }
 
 void PictureFileTest::deviceIsNotReadAsPicture_data() {
