@@ -46,8 +46,10 @@ bool runInBackground(QWidget* parent, const BackgroundTask& task,
         progress.setMinimumDuration(0);
         progress.setAutoClose(false);
         progress.setAutoReset(false);
+        // Escape cancels too; work that cannot be cancelled is then waited for without the dialog.
         QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
-            cancelled = true;
+            if (task.cancellable)
+                cancelled = true;
             loop.quit();
         });
         progress.show();
