@@ -20,6 +20,7 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +32,11 @@ void checkPageSizes(const PdfDocument& document, int page) {
             const QSize size = document.renderedPageSize(page, dpi);
             if (size.width() < 1 || size.height() < 1 ||
                 qint64(size.width()) * size.height() * 4 > kMaxPictureBytes)
+                std::abort();
+            // A size that wrapped round is within the limit but not the page's.
+            const QSizeF points = document.pageSizeInPoints(page);
+            if (std::abs(size.width() - points.width() * dpi / 72.0) > 1 ||
+                std::abs(size.height() - points.height() * dpi / 72.0) > 1)
                 std::abort();
         } catch (const UserError&) {
         }
