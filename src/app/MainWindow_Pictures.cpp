@@ -1,5 +1,5 @@
 // The ways a picture comes in besides a picture file: a page of a PDF file, the clipboard, and a
-// file dropped on the window.
+// file dropped on the window; and the reading in the background that every way in shares.
 #include "app/BackgroundWork.h"
 #include "app/MainWindow.h"
 #include "app/PdfPageDialog.h"
