@@ -16,6 +16,8 @@
 #include <functional>
 #include <optional>
 
+struct CalibrationFileContents;
+
 // The document every window shares: the picture as it was read, its file name, the plot type, the
 // reference table and the calibration in force, the data table with the points taken, and the
 // marker options. Markers are not part of the picture: the views draw them over it, and
@@ -99,13 +101,15 @@ public:
     void setPicture(const QImage& picture, const QString& fileName);
     // Names the picture by the file it was just saved to; the points and markers stay.
     void setPictureFileName(const QString& fileName) { m_pictureFileName = fileName; }
-    // Reads a picture file and installs it; a file that cannot be read changes nothing.
-    void openPicture(const QString& path);
     // Reads a calibration file, then its picture, then solves its points, and only then installs
     // the table, the picture and the calibration together. A file or picture that cannot be read
     // throws and changes nothing. A picture that is missing (or not of a kind read) leaves the
     // placeholder picture and no calibration, as the result tells.
     CalibrationFileResult replaceFromCalibrationFile(const QString& path);
+    // Installs what readCalibrationFile read from the file at `path` (on a worker thread, say)
+    // into `table`, solving its points as replaceFromCalibrationFile does.
+    CalibrationFileResult installCalibrationFile(const QString& path, const TextTable& table,
+                                                 const CalibrationFileContents& contents);
     // Writes the reference table with the picture's path to a calibration file.
     void saveCalibration(const QString& path);
     // The document as a project keeps it: the tables, the calibration, the points as one curve
