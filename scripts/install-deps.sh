@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libpoppler-qt6-dev libxlsxwriter-dev
   libzip-dev
   fonts-dejavu-core
-  xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs
+  xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs unzip
   # The GUI monkey: its ping of the program's window, and the stacks it saves of a hung program.
   libx11-dev gdb
   # Real clients for the exports: tst_libreofficeexport converts them with LibreOffice headless.

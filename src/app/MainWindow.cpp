@@ -236,7 +236,11 @@ void MainWindow::finishOpen() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing the main window by any means ends the program at once, without a question.
+    // Closing the main window ends the program, once unsaved work was saved or given up.
+    if (!maySetWorkAside()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QApplication::quit();
 }

@@ -71,6 +71,12 @@ public slots:
     void exportXlsx(const QString& path);
     void exportDocx();
     void exportDocx(const QString& path);
+    void exportCsv();
+    void exportCsv(const QString& path);
+    // The project: the whole work on the figure in one file. True when it was saved.
+    bool saveProject();
+    bool saveProjectAs();
+    bool saveProjectAs(const QString& path);
     void printTable();
     void printSelectedRows();
     void showPrintSettings();
@@ -196,7 +202,14 @@ private:
     RepaintPacer* m_pointerFramePacer = nullptr;
     StatusBarPanel* m_statusPanels[5] = {};
     QLabel* m_zoomPanel = nullptr;
+    // Asks whether to save the changes made since the last save before they would be lost; false
+    // when the user cancels (or a save asked for fails).
+    bool maySetWorkAside();
+    bool openProject(const QString& path);
+
     std::unique_ptr<QPrinter> m_printer;
+    // The project file the work was opened from or saved to last; empty for none.
+    QString m_projectPath;
     TablePrintSettings m_printSettings;
     QString m_helpFile;
     QColor m_lastColor = Qt::black;
@@ -213,6 +226,12 @@ private:
     FileCommandDialog m_exportXlsxDialog{FileCommandDialog::Mode::Save,
                                          QStringLiteral("Excel Files|*.xlsx|All Files|*.*"),
                                          QStringLiteral("xlsx")};
+    FileCommandDialog m_exportCsvDialog{FileCommandDialog::Mode::Save,
+                                        QStringLiteral("CSV Files|*.csv|All Files|*.*"),
+                                        QStringLiteral("csv")};
+    FileCommandDialog m_saveProjectDialog{FileCommandDialog::Mode::Save,
+                                          QStringLiteral("Kurvex Projects|*.kurvex|All Files|*.*"),
+                                          QStringLiteral("kurvex")};
     FileCommandDialog m_exportDocxDialog{FileCommandDialog::Mode::Save,
                                          QStringLiteral("MS Word Files|*.docx|All Files|*.*"),
                                          QStringLiteral("docx")};

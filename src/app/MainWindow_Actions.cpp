@@ -75,6 +75,12 @@ void MainWindow::createActions() {
     setHint(a, tr("Export Data To Word File"));
     a->setIcon(commandIcon(ImageWord));
     newAction(this, "file_save_picture", tr("Save &Image As..."), [this] { savePictureAs(); });
+    a = newAction(this, "file_save_project", tr("&Save Project"), [this] { saveProject(); });
+    a->setShortcut(QKeySequence::Save);
+    a = newAction(this, "file_save_project_as", tr("Save Project As..."),
+                  [this] { saveProjectAs(); });
+    a->setShortcut(QKeySequence::SaveAs);
+    newAction(this, "file_export_csv", tr("&CSV"), [this] { exportCsv(); });
     a = newAction(this, "file_print_table", tr("&Print Data"), [this] { printTable(); });
     setHint(a, tr("Print Data"));
     a->setIcon(commandIcon(ImagePrint));
@@ -201,6 +207,8 @@ void MainWindow::createMenus() {
     QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(action("file_open"));
+    file->addAction(action("file_save_project"));
+    file->addAction(action("file_save_project_as"));
     file->addAction(action("file_save_calibration"));
     QMenu* exports = file->addMenu(tr("&Export Data"));
     exports->setObjectName(QStringLiteral("exportMenu"));
@@ -211,6 +219,7 @@ void MainWindow::createMenus() {
     exports->addAction(ascii);
     exports->addAction(action("file_export_xlsx"));
     exports->addAction(action("file_export_docx"));
+    exports->addAction(action("file_export_csv"));
     file->addAction(action("file_save_picture"));
     file->addSeparator();
     file->addAction(action("file_print_table"));

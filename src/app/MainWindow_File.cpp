@@ -26,7 +26,8 @@ QString MainWindow::openFilter() {
     const QString patterns = readablePicturePatterns().join(QLatin1Char(';'));
     return tr("All Pictures") + QLatin1Char('|') + patterns +
            QStringLiteral("|Bitmap Images (*.bmp)|*.bmp|Jpeg Images (*.jpg, *.jpeg)|*.jpg;*.jpeg|"
-                          "Calibration Files (*.cal)|*.cal|All Files|*.*");
+                          "Calibration Files (*.cal)|*.cal|Kurvex Projects (*.kurvex)|*.kurvex|"
+                          "All Files|*.*");
 }
 
 void MainWindow::openFile() {
@@ -48,7 +49,7 @@ bool MainWindow::isFileToOpen(const QString& path) {
 }
 
 void MainWindow::openFile(const QString& path) {
-    if (!isFileToOpen(path))
+    if (!isFileToOpen(path) || !maySetWorkAside())
         return;
     if (isPdfName(path)) {
         choosePdfPage(path);
@@ -62,6 +63,9 @@ void MainWindow::openFile(const QString& path) {
         askToKeepCalibration();
     } else if (isCalibrationName(path)) {
         if (!openCalibrationFile(path))
+            return;
+    } else if (isProjectName(path)) {
+        if (!openProject(path))
             return;
     } else {
         // A refused file changes nothing: the points taken and the picture stay.

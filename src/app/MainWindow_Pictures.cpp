@@ -105,6 +105,8 @@ void MainWindow::pastePicture() {
         UserMessages::warning(tr("The clipboard holds no picture to paste."), tr("Paste Picture"));
         return;
     }
+    if (!maySetWorkAside())
+        return;
     showNewPicture(pasted.picture, Session::kPastedPictureName);
 }
 

@@ -88,8 +88,10 @@ void MainWindow::openRecentFile(const QString& location) {
                               tr("Recent Files"));
         return;
     }
-    if (place.isPdfPage())
-        openPdfPage(place.filePath, place.pdfPageNumber, place.dpi);
+    if (place.isPdfPage()) {
+        if (maySetWorkAside())
+            openPdfPage(place.filePath, place.pdfPageNumber, place.dpi);
+    }
     else
         openFile(place.filePath);
 }

@@ -48,6 +48,37 @@ void setHandler(Handler handler) {
     replacement() = std::move(handler);
 }
 
+namespace {
+SaveHandler& saveReplacement() {
+    static SaveHandler instance;
+    return instance;
+}
+} // namespace
+
+void setSaveHandler(SaveHandler handler) {
+    saveReplacement() = std::move(handler);
+}
+
+SaveAnswer askToSave(const QString& text, const QString& caption) {
+    if (saveReplacement())
+        return saveReplacement()(text, caption);
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setIcon(QMessageBox::Warning);
+    keepAboveToolWindows(box);
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 void error(const QString& text, const QString& caption) {
     show(text, caption, Kind::Error);
 }

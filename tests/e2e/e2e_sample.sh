@@ -27,6 +27,7 @@ failure_screenshot="$artifacts/e2e-failure.png"
 rm -f "$screenshot" "$failure_screenshot"
 work="$(mktemp -d)"
 export_file="$work/export/sample-points.txt"
+project_file="$work/export/sample-points.kurvex"
 mkdir -p "$work/export"
 
 cleanup() {
@@ -205,14 +206,21 @@ menu_keys f e a
 choose_file '^Save As$' 'ASCII export dialog' "$export_file"
 wait_until 30 test -s "$export_file" || fail "no file $export_file after the export"
 
-step "quitting with File > Exit"
+step "quitting with File > Exit, saving the work as a project when asked"
 menu_keys f x
+wait_for_window '^Save Changes\?$' 'question whether to save the changes' >/dev/null
+xdotool key Return
+choose_file '^Save As$' 'Save Project dialog' "$project_file"
 wait_until 30 program_ended ||
     fail "the program still runs 30 s after File > Exit"
 status=0
 wait "$PROGRAM_PID" || status=$?
 PROGRAM_PID=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+step "checking the project file"
+unzip -l "$project_file" | grep -q 'project.json' || fail "no project.json in $project_file"
+unzip -p "$project_file" project.json | grep -q '"curves"' || fail "no curves in $project_file"
 
 step "checking the exported points"
 cp "$export_file" "$artifacts/e2e-export.txt"

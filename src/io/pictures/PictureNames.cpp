@@ -67,6 +67,10 @@ bool isCalibrationName(const QString& path) {
     return hasSuffix(path, "cal");
 }
 
+bool isProjectName(const QString& path) {
+    return hasSuffix(path, "kurvex");
+}
+
 bool isReadablePictureName(const QString& path) {
     return systemReads(pictureKindOfName(path));
 }

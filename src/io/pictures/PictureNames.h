@@ -24,6 +24,9 @@ bool isPdfName(const QString& path);
 // True for .cal files.
 bool isCalibrationName(const QString& path);
 
+// True for .kurvex files, the projects.
+bool isProjectName(const QString& path);
+
 // True when the path names a picture file of a kind this system can read.
 bool isReadablePictureName(const QString& path);
 

@@ -41,6 +41,12 @@ public:
                 boxes.append({text, caption, kind});
                 return answers.isEmpty() ? true : answers.dequeue();
             });
+        UserMessages::setSaveHandler([this](const QString& text, const QString&) {
+            saveQuestions.append(text);
+            return saveAnswers.isEmpty() ? UserMessages::SaveAnswer::Discard
+                                         : saveAnswers.dequeue();
+        });
+        current() = this;
         m_window = std::make_unique<MainWindow>();
         m_window->show();
         m_window->activateWindow();
@@ -49,7 +55,11 @@ public:
     }
     ~ProgramFixture() {
         m_window.reset();
-        UserMessages::setHandler({});
+        // A fixture made while this one lived answers the boxes now.
+        if (current() == this) {
+            UserMessages::setHandler({});
+            UserMessages::setSaveHandler({});
+        }
     }
     ProgramFixture(const ProgramFixture&) = delete;
     ProgramFixture& operator=(const ProgramFixture&) = delete;
@@ -133,9 +143,16 @@ public:
     }
 
     QList<RecordedBox> boxes;
+    // The questions whether to save unsaved work, and their answers (Discard when none is left).
+    QStringList saveQuestions;
+    QQueue<UserMessages::SaveAnswer> saveAnswers;
     // The answers to the next questions, true for Yes; a question with none left gets Yes.
     QQueue<bool> answers;
 
 private:
+    static ProgramFixture*& current() {
+        static ProgramFixture* fixture = nullptr;
+        return fixture;
+    }
     std::unique_ptr<MainWindow> m_window;
 };
