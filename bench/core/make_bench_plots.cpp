@@ -3,7 +3,8 @@
 //   make_bench_plots FOLDER
 //
 // large.jpg and large.bmp (12000 x 9000 scanned plot, large.cal names the JPEG file) and
-// small.jpg (800 x 600, small.cal). The calibrations are linear, one grid step per unit.
+// small.jpg (800 x 600, small.cal) and open.jpg (1000 x 800, open.cal), the picture the start
+// figures open. The calibrations are linear, one grid step per unit.
 #include "ScannedPlot.h"
 #include "core/ReferenceTable.h"
 #include "core/UserError.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         if (!folder.mkpath(QStringLiteral(".")))
             throw UserError(QStringLiteral("Cannot create folder ") + folder.path());
         writePlot(folder, QStringLiteral("small"), QSize(800, 600), false);
+        writePlot(folder, QStringLiteral("open"), QSize(1000, 800), false);
         writePlot(folder, QStringLiteral("large"), QSize(12000, 9000), true);
     } catch (const UserError& error) {
         std::fprintf(stderr, "make_bench_plots: %s\n", qPrintable(error.text()));
