@@ -31,6 +31,7 @@ WHEEL_SPACING_S = 0.02
 OPEN_TIMEOUT_S = 60
 CLICK_TIMEOUT_S = 10
 SAVE_TIMEOUT_S = 120
+PING_INTERVAL_S = 0.1
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 # The zoom window is put where it covers no part of the picture the pointer goes over; clicks and
 # moves stay inside a region of the screen that shows the picture, right of the data table.
@@ -207,6 +208,7 @@ class Bench:
         self.freshopen = os.path.join(build, "bench_freshopen")
         self.pointer_floor = os.path.join(build, "qt_pointer_floor")
         self.start_floor = os.path.join(build, "qt_start_floor")
+        self.x11_ping = os.path.join(build, "x11_ping")
         self.work = work
         self.plots = os.path.join(work, "plots")
         self.starts = 0
@@ -503,6 +505,61 @@ class Bench:
                 beyond = m[size] - m["floor"]
             report(f"move_cpu_ms_{size}_beyond_floor", beyond, 3)
 
+    # How long the window does not answer while a heavy picture is read.
+
+    def longest_unanswered_ms(self, arguments):
+        """A fresh program opening `arguments`: from its main window's showing until one second
+        after the picture is painted, the window is pinged (_NET_WM_PING, answered only by its
+        event loop) one ping after another, at most every 100 ms; the longest wait for an answer,
+        in ms, or None."""
+        program = self.start(*arguments)
+        try:
+            windows = []
+            if not wait_until(lambda: windows.extend(xdotool(
+                    "search", "--onlyvisible", "--pid", str(program.pid), "--name", "^Kurvex"))
+                              or windows, 30):
+                note(f"no main window for {arguments}; see {program.log.name}")
+                return None
+            longest = 0.0
+            deadline = time.monotonic() + OPEN_TIMEOUT_S
+            painted_at = None
+            while time.monotonic() < deadline:
+                begin = time.monotonic()
+                answered = subprocess.run([self.x11_ping, windows[0], str(OPEN_TIMEOUT_S)],
+                                          stderr=subprocess.DEVNULL).returncode == 0
+                waited = time.monotonic() - begin
+                if not answered:
+                    note(f"the window did not answer while opening {arguments}")
+                    return None
+                longest = max(longest, waited * 1000)
+                if painted_at is None and program.wait_for("picture-painted", 0, 0) is not None:
+                    painted_at = time.monotonic()
+                if painted_at is not None and time.monotonic() - painted_at > 1.0:
+                    return longest
+                time.sleep(max(0.0, PING_INTERVAL_S - waited))
+            note(f"no 'picture-painted' after opening {arguments}; see {program.log.name}")
+            return None
+        finally:
+            program.stop()
+
+    def measure_blocked(self):
+        """gui_blocked_ms_max: the longest the window does not answer while it opens a PDF page
+        named by a calibration file, a 16-bit PNG and the large JPEG (the largest over three
+        rounds). The save of a large PNG, which goes through the file dialog's type choice, is not
+        driven here."""
+        if not self.shows_pictures or not os.access(self.x11_ping, os.X_OK):
+            note("gui_blocked_ms_max needs the program and x11_ping")
+            report("gui_blocked_ms_max", None, 0)
+            return
+        figures = {}
+        for name, picture in (("pdf_page_from_calibration", "busy.cal"),
+                              ("png16", "deep.png"), ("jpeg_large", "large.jpg")):
+            waits = [self.longest_unanswered_ms([self.plot(picture)]) for _ in range(3)]
+            figures[name] = max(waits) if None not in waits else None
+            report(f"gui_blocked_ms_{name}", figures[name], 0)
+        values = list(figures.values())
+        report("gui_blocked_ms_max", max(values) if None not in values else None, 0)
+
     # Start-up: exec to the main window painted.
 
     def floor_start_ms(self):
@@ -616,6 +673,7 @@ def main():
          ["first_capture_ms_large", "first_click_ms_qt_floor", "rss_mb_after_capture_large"]),
         (bench.measure_save, ["save_bmp_large_ratio_cat"]),
         (bench.measure_moves, ["move_cpu_ms_small", "move_cpu_ms_large", "move_cpu_ms_qt_floor"]),
+        (bench.measure_blocked, ["gui_blocked_ms_max"]),
     ]
     prefixes = sys.argv[3:]
     for measure, names in measurements:

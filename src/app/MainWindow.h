@@ -3,8 +3,13 @@
 #include "printing/TablePrintSettings.h"
 #include "widgets/FileCommandDialog.h"
 
+#include <QImage>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+#include <optional>
+
+struct BackgroundTask;
 
 class CalibrationDialog;
 class ExtractionDialog;
@@ -134,9 +139,23 @@ private:
     QPointF visibleCentre() const;
     // Asks for a colour, starting from the one confirmed last; an invalid colour when cancelled.
     QColor askColor();
-    void openCalibrationFile(const QString& path);
+    // Whether `path` names a regular file; otherwise the user is told that it does not exist (a
+    // folder counts as none) or that it is not a regular file (a FIFO, a device).
+    bool isFileToOpen(const QString& path);
+    // False when the user cancelled the reading.
+    bool openCalibrationFile(const QString& path);
     // Asks for a page and resolution of a PDF file, then opens that page.
     void choosePdfPage(const QString& path);
+    // What the progress dialog says while a picture (a file, or a PDF page) is read.
+    BackgroundTask readingTask(const QString& location);
+    // Reads the picture at a picture path (PictureLocation.h) in the background, with a progress
+    // dialog and Cancel for a slow read; nothing when the user cancelled. Throws the readers'
+    // UserError.
+    std::optional<QImage> readPictureInBackground(const QString& location);
+    // Writes a picture with `write` in the background, with a progress dialog (without Cancel)
+    // for a slow save. Throws the writer's UserError.
+    void writePictureInBackground(const QImage& picture, const QString& path,
+                                  const std::function<void(const QImage&, const QString&)>& write);
     // Installs a picture read or pasted, asking whether a calibration in force is kept.
     void showNewPicture(const QImage& picture, const QString& name);
     // Keeps the calibration in force for a new picture when the user says so.

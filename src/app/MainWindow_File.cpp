@@ -1,7 +1,9 @@
 // The File menu's opening, saving and export commands.
+#include "app/BackgroundWork.h"
 #include "app/CalibrationDialog.h"
 #include "app/MainWindow.h"
 #include "app/ZoomWindow.h"
+#include "core/CalibrationFileRead.h"
 #include "core/NumberFormat.h"
 #include "core/ReferenceTable.h"
 #include "core/Session.h"
@@ -17,6 +19,7 @@
 #include "widgets/UserMessages.h"
 #include "widgets/WaitCursor.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString MainWindow::openFilter() {
@@ -33,23 +36,35 @@ void MainWindow::openFile() {
         openFile(*path);
 }
 
-void MainWindow::openFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
+bool MainWindow::isFileToOpen(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isFile())
+        return true;
+    // A FIFO, a device or a socket exists, but reading it may wait for a writer or never end.
+    if (file.exists() && !file.isDir())
+        UserMessages::warning(tr("%1 is not a regular file.").arg(QDir::toNativeSeparators(path)),
+                              tr("Error"));
+    else
         UserMessages::warning(tr("File does not exist."), tr("Error"));
+    return false;
+}
+
+void MainWindow::openFile(const QString& path) {
+    if (!isFileToOpen(path))
         return;
-    }
     if (isPdfName(path)) {
         choosePdfPage(path);
         return;
     }
     if (isReadablePictureName(path)) {
-        {
-            WaitCursor wait;
-            m_session->openPicture(path);
-        }
+        const std::optional<QImage> picture = readPictureInBackground(path);
+        if (!picture)
+            return;
+        m_session->setPicture(*picture, path);
         askToKeepCalibration();
     } else if (isCalibrationName(path)) {
-        openCalibrationFile(path);
+        if (!openCalibrationFile(path))
+            return;
     } else {
         // A refused file changes nothing: the points taken and the picture stay.
         UserMessages::warning(tr("Must open a picture file (%1) or a calibration file.")
@@ -78,12 +93,22 @@ void MainWindow::askToKeepCalibration() {
         m_session->discardCalibration();
 }
 
-void MainWindow::openCalibrationFile(const QString& path) {
-    Session::CalibrationFileResult result;
-    {
-        WaitCursor wait;
-        result = m_session->replaceFromCalibrationFile(path);
-    }
+bool MainWindow::openCalibrationFile(const QString& path) {
+    // The file and its picture are read in the background into a table of their own; the
+    // session changes only once everything was read.
+    TextTable table(kReferenceTableCols, kReferenceTableRows);
+    table.assign(m_session->referenceTable());
+    CalibrationFileContents contents;
+    BackgroundTask task = readingTask(path);
+    task.title = tr("Open Calibration");
+    if (!runInBackground(this, task, [&](const std::atomic<bool>& cancelled) {
+            PdfRenderControl control;
+            control.cancelled = &cancelled;
+            contents = readCalibrationFile(path, table, control);
+        }))
+        return false;
+    const Session::CalibrationFileResult result =
+        m_session->installCalibrationFile(path, table, contents);
     if (result.solve.solved)
         m_calibrationDialog->hide();
     else
@@ -97,6 +122,7 @@ void MainWindow::openCalibrationFile(const QString& path) {
                 : tr("The Image File %1 does not exist!").arg(result.missingPicturePath);
         UserMessages::warning(text, tr("Missing Image File"));
     }
+    return true;
 }
 
 void MainWindow::saveCalibrationAs() {
@@ -146,16 +172,26 @@ void MainWindow::savePictureAs(const QString& chosenPath, int type) {
                                 : QStringLiteral(".bmp");
         break;
     }
-    WaitCursor wait;
-    // The markers shown over the picture are burnt into the file.
+    // The markers shown over the picture are burnt into the file; the worker writes the copy.
     const QImage shown = m_session->markedPicture();
-    if (type == 1)
-        writeBitmapPicture(shown, path);
-    else if (type == 2)
-        writeJpegPicture(shown, path);
-    else if (type == 3)
-        writePngPicture(shown, path);
+    writePictureInBackground(shown, path, [type](const QImage& picture, const QString& target) {
+        if (type == 1)
+            writeBitmapPicture(picture, target);
+        else if (type == 2)
+            writeJpegPicture(picture, target);
+        else if (type == 3)
+            writePngPicture(picture, target);
+    });
     traceEvent("picture-saved");
+}
+
+void MainWindow::writePictureInBackground(
+    const QImage& picture, const QString& path,
+    const std::function<void(const QImage&, const QString&)>& write) {
+    // A save is not cancelled half-way: the file written replaces the old one only whole.
+    const BackgroundTask task{QStringLiteral("pictureSaveProgress"), tr("Save Image"),
+                              tr("Saving %1...").arg(QFileInfo(path).fileName()), false};
+    runInBackground(this, task, [&](const std::atomic<bool>&) { write(picture, path); });
 }
 
 void MainWindow::exportText() {

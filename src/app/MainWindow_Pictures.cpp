@@ -1,12 +1,11 @@
 // The ways a picture comes in besides a picture file: a page of a PDF file, the clipboard, and a
-// file dropped on the window.
+// file dropped on the window; and the reading in the background that every way in shares.
+#include "app/BackgroundWork.h"
 #include "app/MainWindow.h"
 #include "app/PdfPageDialog.h"
-#include "app/PdfPageRender.h"
 #include "core/Session.h"
-#include "core/UserError.h"
-#include "io/pictures/OpaquePicture.h"
-#include "io/pictures/PictureLimits.h"
+#include "io/pictures/ClipboardPicture.h"
+#include "io/pictures/PictureFile.h"
 #include "io/pictures/PictureLocation.h"
 #include "io/pictures/PictureNames.h"
 #include "io/pictures/PngWriter.h"
@@ -49,17 +48,40 @@ void MainWindow::choosePdfPage(const QString& path) {
 }
 
 void MainWindow::openPdfPage(const QString& path, int pageNumber, int dpi) {
-    if (!QFileInfo(path).isFile()) {
-        UserMessages::warning(tr("File does not exist."), tr("Error"));
-        return;
-    }
-    const std::optional<QImage> page = renderPdfPageWithProgress(this, path, pageNumber, dpi);
-    if (!page)
+    if (!isFileToOpen(path))
         return;
     const QString location =
         formatPictureLocation({QFileInfo(path).absoluteFilePath(), pageNumber, dpi});
+    const std::optional<QImage> page = readPictureInBackground(location);
+    if (!page)
+        return;
     showNewPicture(*page, location);
     rememberRecentFile(location);
+}
+
+BackgroundTask MainWindow::readingTask(const QString& location) {
+    const PictureLocation place = parsePictureLocation(location);
+    const QString fileName = QFileInfo(place.filePath).fileName();
+    if (place.isPdfPage())
+        return {QStringLiteral("pdfRenderProgress"), tr("Open PDF Page"),
+                tr("Rendering page %1 of %2 at %3 dpi...")
+                    .arg(place.pdfPageNumber)
+                    .arg(fileName)
+                    .arg(place.dpi)};
+    return {QStringLiteral("pictureReadProgress"), tr("Open"), tr("Reading %1...").arg(fileName)};
+}
+
+std::optional<QImage> MainWindow::readPictureInBackground(const QString& location) {
+    QImage picture;
+    const bool read =
+        runInBackground(this, readingTask(location), [&](const std::atomic<bool>& cancelled) {
+            PdfRenderControl control;
+            control.cancelled = &cancelled;
+            picture = readPicture(location, control);
+        });
+    if (!read)
+        return std::nullopt;
+    return picture;
 }
 
 void MainWindow::showNewPicture(const QImage& picture, const QString& name) {
@@ -69,29 +91,21 @@ void MainWindow::showNewPicture(const QImage& picture, const QString& name) {
 }
 
 void MainWindow::pastePicture() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage()) {
-        UserMessages::warning(tr("The clipboard holds no picture to paste."), tr("Paste Picture"));
-        return;
+    ClipboardPicture pasted;
+    {
+        WaitCursor wait;
+        pasted = readClipboardPicture(QGuiApplication::clipboard()->mimeData());
     }
-    const QImage image = qvariant_cast<QImage>(data->imageData());
-    if (image.isNull()) {
-        UserMessages::warning(tr("The clipboard holds no picture to paste."), tr("Paste Picture"));
-        return;
-    }
-    if (qint64(image.width()) * image.height() * 4 > kMaxPictureBytes) {
+    if (pasted.tooLarge) {
         UserMessages::warning(tr("The picture on the clipboard is too large to open."),
                               tr("Paste Picture"));
         return;
     }
-    QImage picture;
-    {
-        WaitCursor wait;
-        picture = opaquePicture(image);
+    if (pasted.picture.isNull()) {
+        UserMessages::warning(tr("The clipboard holds no picture to paste."), tr("Paste Picture"));
+        return;
     }
-    if (picture.isNull())
-        throw UserError(QStringLiteral("Out of memory"));
-    showNewPicture(picture, Session::kPastedPictureName);
+    showNewPicture(pasted.picture, Session::kPastedPictureName);
 }
 
 bool MainWindow::savePastedPictureFor(const QString& calibrationPath) {
@@ -106,10 +120,7 @@ bool MainWindow::savePastedPictureFor(const QString& calibrationPath) {
     if (QFileInfo::exists(picturePath) &&
         !UserMessages::ask(tr("File already exists. Overwrite Existing File ?"), tr("Error")))
         return false;
-    {
-        WaitCursor wait;
-        writePngPicture(m_session->picture(), picturePath);
-    }
+    writePictureInBackground(m_session->picture(), picturePath, writePngPicture);
     m_session->setPictureFileName(picturePath);
     finishOpen();
     return true;

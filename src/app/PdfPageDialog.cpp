@@ -2,24 +2,45 @@
 
 #include "core/UserError.h"
 #include "widgets/DialogStacking.h"
-#include "widgets/WaitCursor.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QPixmap>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 namespace {
 constexpr int kPreviewSide = 240;
-// A preview is drawn while the dialog waits; a page too slow to preview is still chosen.
-constexpr std::chrono::milliseconds kPreviewTimeLimit{3000};
+// A page too slow to preview can still be chosen; its render is not left running for long.
+constexpr std::chrono::milliseconds kPreviewTimeLimit{20000};
+
+struct RenderedPreview {
+    QImage picture;
+    QString error;
+};
+
+// Runs on a worker thread, with a document of its own.
+RenderedPreview renderPreviewOf(const QString& path, int pageIndex,
+                                std::shared_ptr<std::atomic<bool>> cancelled) {
+    PdfRenderControl control;
+    control.cancelled = cancelled.get();
+    control.timeLimit = kPreviewTimeLimit;
+    try {
+        return {PdfDocument::open(path).renderPreview(pageIndex, kPreviewSide, control), QString()};
+    } catch (const UserError& error) {
+        return {QImage(), error.text()};
+    } catch (const std::bad_alloc&) {
+        return {QImage(), QStringLiteral("Out of memory")};
+    }
+}
 } // namespace
 
 PdfPageDialog::PdfPageDialog(const QString& path, QWidget* parent)
-    : QDialog(parent), m_document(PdfDocument::open(path)) {
+    : QDialog(parent), m_path(path), m_document(PdfDocument::open(path)) {
     setObjectName(QStringLiteral("pdfPageDialog"));
     setWindowTitle(tr("Open PDF Page - %1").arg(QFileInfo(path).fileName()));
     keepAboveToolWindows(*this);
@@ -72,18 +93,39 @@ int PdfPageDialog::dpi() const {
     return m_dpi->value();
 }
 
+PdfPageDialog::~PdfPageDialog() {
+    if (m_previewCancel)
+        *m_previewCancel = true;
+}
+
 void PdfPageDialog::showPage() {
-    WaitCursor wait;
-    PdfRenderControl control;
-    control.timeLimit = kPreviewTimeLimit;
-    try {
-        m_preview->setPixmap(
-            QPixmap::fromImage(m_document.renderPreview(pageNumber() - 1, kPreviewSide, control)));
-    } catch (const UserError& error) {
-        m_preview->setPixmap(QPixmap());
-        m_preview->setText(tr("No preview:\n%1").arg(error.text()));
-        m_preview->setWordWrap(true);
+    if (m_previewCancel)
+        *m_previewCancel = true;
+    m_previewCancel = std::make_shared<std::atomic<bool>>(false);
+    const int request = ++m_previewRequest;
+    m_preview->setPixmap(QPixmap());
+    m_preview->setText(tr("Rendering preview..."));
+    auto* watcher = new QFutureWatcher<RenderedPreview>(this);
+    connect(watcher, &QFutureWatcher<RenderedPreview>::finished, this, [this, watcher, request] {
+        const RenderedPreview rendered = watcher->result();
+        watcher->deleteLater();
+        showPreview(request, rendered.picture, rendered.error);
+    });
+    watcher->setFuture(
+        QtConcurrent::run(renderPreviewOf, m_path, pageNumber() - 1, m_previewCancel));
+}
+
+void PdfPageDialog::showPreview(int request, const QImage& preview, const QString& error) {
+    // A preview of a page chosen before is dropped.
+    if (request != m_previewRequest)
+        return;
+    if (error.isEmpty()) {
+        m_preview->setPixmap(QPixmap::fromImage(preview));
+        return;
     }
+    m_preview->setPixmap(QPixmap());
+    m_preview->setText(tr("No preview:\n%1").arg(error));
+    m_preview->setWordWrap(true);
 }
 
 void PdfPageDialog::showPixelSize() {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 ExtractionSpacing ExtractionSpacing::everyPixels(double pixels) {
@@ -73,9 +74,25 @@ void checkSpacing(const ExtractionSpacing& spacing) {
     }
 }
 
+// The slope of the trace at point i, from the points up to three stations before it (`step` -1)
+// or after it (+1) on the same stretch; 0 when it has no neighbour there.
+double slopeAt(const std::vector<TracePoint>& points, size_t i, int step) {
+    size_t j = i;
+    for (int k = 0; k < 3; ++k) {
+        const size_t next = j + size_t(step);
+        if (next >= points.size() || std::abs(points[next].station - points[j].station) != 1)
+            break;
+        j = next;
+    }
+    return j == i ? 0
+                  : (points[j].offset - points[i].offset) / (points[j].station - points[i].station);
+}
+
 // The curve's offset at a fractional station, between the two measured stations around it; none
-// inside a gap.
-std::optional<double> offsetAt(const std::vector<TracePoint>& points, double station) {
+// inside a gap unless gaps are interpolated, on the cubic that meets both ends of the gap with the
+// curve's slopes there.
+std::optional<double> offsetAt(const std::vector<TracePoint>& points, double station,
+                               bool acrossGaps) {
     const auto after =
         std::lower_bound(points.begin(), points.end(), station,
                          [](const TracePoint& p, double s) { return p.station < s; });
@@ -83,38 +100,79 @@ std::optional<double> offsetAt(const std::vector<TracePoint>& points, double sta
         return std::nullopt;
     if (after->station == station)
         return after->offset;
-    if (after == points.begin() || after->station - (after - 1)->station != 1)
+    if (after == points.begin())
         return std::nullopt;
     const TracePoint& before = *(after - 1);
-    return before.offset + (station - before.station) * (after->offset - before.offset);
-}
-
-void addStation(QVector<QPointF>& points, const TraceFrame& frame,
-                const std::vector<TracePoint>& trace, double station) {
-    if (const std::optional<double> offset = offsetAt(trace, station))
-        points.append(frame.position(station, *offset));
+    const double length = after->station - before.station;
+    const double t = (station - before.station) / length;
+    if (length == 1)
+        return before.offset + t * (after->offset - before.offset);
+    if (!acrossGaps)
+        return std::nullopt;
+    const size_t i = size_t(after - points.begin());
+    const double slopeBefore = slopeAt(points, i - 1, -1) * length;
+    const double slopeAfter = slopeAt(points, i, +1) * length;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * before.offset + (t3 - 2 * t2 + t) * slopeBefore +
+           (-2 * t3 + 3 * t2) * after->offset + (t3 - t2) * slopeAfter;
 }
 
 QVector<QPointF> everyPixels(const TraceFrame& frame, const std::vector<TracePoint>& trace,
-                             double step) {
+                             double step, bool acrossGaps) {
     QVector<QPointF> points;
     const int first = trace.front().station;
     const int last = trace.back().station;
-    for (qint64 i = 0; first + i * step <= last; ++i)
-        addStation(points, frame, trace, first + i * step);
+    for (qint64 i = 0; first + i * step <= last; ++i) {
+        const double station = first + i * step;
+        if (const std::optional<double> offset = offsetAt(trace, station, acrossGaps))
+            points.append(frame.position(station, *offset));
+    }
     return points;
 }
 
+// `count` points evenly spread over the curve's stations. A place that falls in a gap takes the
+// measured point nearest to it instead, as long as that keeps the points in order; `moved` and
+// `missing` count those moved and those left without a point.
 QVector<QPointF> evenlySpread(const TraceFrame& frame, const std::vector<TracePoint>& trace,
-                              int count) {
+                              int count, bool acrossGaps, int& moved, int& missing) {
     QVector<QPointF> points;
     const int first = trace.front().station;
     const double span = trace.back().station - first;
     // A curve of a single station has room for one point only.
     if (span == 0)
         count = 1;
-    for (int i = 0; i < count; ++i)
-        addStation(points, frame, trace, i == 0 ? first : first + span * i / (count - 1));
+    double lastStation = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < count; ++i) {
+        const double station = i == 0 ? first : first + span * i / (count - 1);
+        if (const std::optional<double> offset = offsetAt(trace, station, acrossGaps)) {
+            points.append(frame.position(station, *offset));
+            lastStation = station;
+            continue;
+        }
+        const double nextStation = first + span * (i + 1) / (count - 1);
+        const size_t after =
+            size_t(std::lower_bound(trace.begin(), trace.end(), station,
+                                    [](const TracePoint& p, double s) { return p.station < s; }) -
+                   trace.begin());
+        const TracePoint* nearest = nullptr;
+        for (const size_t candidate : {after - 1, after}) {
+            // after - 1 wraps round past the end when `after` is the first point.
+            if (candidate >= trace.size() || trace[candidate].station <= lastStation ||
+                trace[candidate].station >= nextStation)
+                continue;
+            const TracePoint& p = trace[candidate];
+            if (!nearest || std::abs(p.station - station) < std::abs(nearest->station - station))
+                nearest = &p;
+        }
+        if (!nearest) {
+            ++missing;
+            continue;
+        }
+        points.append(frame.position(nearest->station, nearest->offset));
+        lastStation = nearest->station;
+        ++moved;
+    }
     return points;
 }
 
@@ -147,14 +205,14 @@ double fractionReaching(double target, double atStart, double atEnd,
 // neighbouring measured stations; a multiple met again within the same stretch of curve (data X
 // wavering within a pixel) is taken once.
 QVector<QPointF> everyDataX(const TraceFrame& frame, const std::vector<TracePoint>& trace,
-                            const ExtractionSpacing& spacing) {
+                            const ExtractionSpacing& spacing, bool acrossGaps) {
     std::vector<double> dataX;
     dataX.reserve(trace.size());
     for (const TracePoint& p : trace)
         dataX.push_back(spacing.dataX(frame.position(p.station, p.offset)));
     const auto joined = [&](size_t i) {
-        return trace[i + 1].station - trace[i].station == 1 && std::isfinite(dataX[i]) &&
-               std::isfinite(dataX[i + 1]);
+        return (trace[i + 1].station - trace[i].station == 1 || acrossGaps) &&
+               std::isfinite(dataX[i]) && std::isfinite(dataX[i + 1]);
     };
 
     double expected = 0;
@@ -184,9 +242,9 @@ QVector<QPointF> everyDataX(const TraceFrame& frame, const std::vector<TracePoin
             stretchHasPoint = true;
             lastMultiple = multiple;
             const auto at = [&](double fraction) {
-                return frame.position(trace[i].station + fraction,
-                                      trace[i].offset +
-                                          fraction * (trace[i + 1].offset - trace[i].offset));
+                return frame.position(
+                    trace[i].station + fraction * (trace[i + 1].station - trace[i].station),
+                    trace[i].offset + fraction * (trace[i + 1].offset - trace[i].offset));
             };
             points.append(at(fractionReaching(multiple * spacing.step, a, b,
                                               [&](double f) { return spacing.dataX(at(f)); })));
@@ -214,6 +272,8 @@ ExtractionResult extractCurve(const QImage& picture, const ExtractionRequest& re
 
     const Trace trace = traceCurve(pixels, match, frame, request.seed, request.maxGap, progress);
     ExtractionResult result;
+    result.leftOut = trace.leftOut;
+    result.unresolvedCrossings = trace.unresolvedCrossings;
     switch (trace.outcome) {
     case Trace::Outcome::Cancelled:
         result.cancelled = true;
@@ -230,15 +290,20 @@ ExtractionResult extractCurve(const QImage& picture, const ExtractionRequest& re
         break;
     }
 
+    for (size_t i = 1; i < trace.points.size(); ++i)
+        if (trace.points[i].station - trace.points[i - 1].station > 1)
+            ++result.gaps;
+    const bool acrossGaps = request.interpolateGaps;
     switch (request.spacing.mode) {
     case ExtractionSpacing::Mode::PixelStep:
-        result.points = everyPixels(frame, trace.points, request.spacing.step);
+        result.points = everyPixels(frame, trace.points, request.spacing.step, acrossGaps);
         break;
     case ExtractionSpacing::Mode::DataXStep:
-        result.points = everyDataX(frame, trace.points, request.spacing);
+        result.points = everyDataX(frame, trace.points, request.spacing, acrossGaps);
         break;
     case ExtractionSpacing::Mode::EvenCount:
-        result.points = evenlySpread(frame, trace.points, request.spacing.count);
+        result.points = evenlySpread(frame, trace.points, request.spacing.count, acrossGaps,
+                                     result.moved, result.missing);
         break;
     }
     if (progress)

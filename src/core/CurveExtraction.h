@@ -35,14 +35,26 @@ struct ExtractionRequest {
     QPointF xAxis{1, 0};   // the direction of growing data X on the picture
     QPointF scan{0, 1};    // the direction across it along which the curve is measured
     ExtractionSpacing spacing;
-    // Stations along X without a point (the colour missing, or shared with another stroke) after
-    // which the curve is taken as ended.
+    // Stations along X without the colour where the curve leads after which the curve is taken
+    // as ended, for a line of usual width; a wider line (a picture of higher resolution) is
+    // given proportionally more.
     double maxGap = 30;
+    // Whether the points go on across the gaps of the curve (dashes, crossings, stretches hidden
+    // under a legend), on straight lines between the ends; otherwise gaps stay gaps.
+    bool interpolateGaps = false;
 };
 
 struct ExtractionResult {
     QVector<QPointF> points; // in order along the X axis; gaps in the curve stay gaps
     bool cancelled = false;  // the progress callback asked to stop; no points then
+    int gaps = 0;            // gaps in the curve that the trace bridged
+    int leftOut = 0;         // stretches of the colour on the way not taken as the curve
+    // Crossings with a curve of the colour where the trace ended, the branches being alike.
+    int unresolvedCrossings = 0;
+    // Evenly spread points whose place fell in a gap and that were moved to the nearest point
+    // of the curve, and those for which no point was left there.
+    int moved = 0;
+    int missing = 0;
 };
 
 // The most points one extraction gives.

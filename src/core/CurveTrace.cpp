@@ -20,11 +20,18 @@ namespace {
 
 // How far around the click the start of the curve is looked for, in samples.
 constexpr int startSearchRadius = 8;
-// A gap up to this many stations (dashes, a crossing line) is bridged at once; after a longer
-// one, the curve must go on for confirmingStations near where it was heading before its points
-// count, so that the end of a curve does not run on into a legend or a label.
-constexpr int longestUnconfirmedGap = 8;
-constexpr size_t confirmingStations = 6;
+// After a gap longer than the curve bridges at once, the curve must go on for this many stations
+// (times its scale) near where it was heading before its points count, so that the end of a curve
+// does not run on into a legend or a label.
+constexpr double confirmingStations = 6;
+// Stations (times the curve's scale) over which the branches parting after a crossing are
+// compared.
+constexpr double branchStations = 10;
+// Stations (times the curve's scale) after meeting another stroke within which the two parting is
+// taken as the end of that crossing.
+constexpr double crossingMemory = 150;
+// Stations on either side of the start where the line's width is measured.
+constexpr int widthStations = 3;
 // A "line" wider than this across is an area of the colour, such as the paper.
 constexpr double widestLine = 40;
 // Stations between progress reports.
@@ -34,6 +41,7 @@ constexpr int progressInterval = 128;
 struct HeldPoint {
     TracePoint point;
     RunMeasure measure;
+    int runLength = 0;
 };
 
 // Whether the held points run in the direction the curve was heading.
@@ -51,6 +59,7 @@ struct Start {
     int station = 0;
     Run run;
     RunMeasure measure;
+    double width = 0; // the line's width across, measured around the start; 0 when unknown
 };
 
 class Tracer {
@@ -79,16 +88,20 @@ public:
             result.outcome = sawArea ? Trace::Outcome::FilledArea : Trace::Outcome::NothingNearSeed;
             return result;
         }
+        Start measured = *start;
+        measured.width = widthAround(*start);
         std::vector<TracePoint> backward;
         std::vector<TracePoint> forward;
-        result.outcome = follow(*start, -1, backward);
+        result.outcome = follow(measured, -1, backward);
         if (result.outcome == Trace::Outcome::Traced)
-            result.outcome = follow(*start, +1, forward);
+            result.outcome = follow(measured, +1, forward);
         if (result.outcome != Trace::Outcome::Traced)
             return result;
         result.points.assign(backward.rbegin(), backward.rend());
         result.points.push_back({start->station, start->measure.centre});
         result.points.insert(result.points.end(), forward.begin(), forward.end());
+        result.leftOut = m_leftOut;
+        result.unresolvedCrossings = m_unresolvedCrossings;
         return result;
     }
 
@@ -121,20 +134,126 @@ private:
         return best;
     }
 
+    // The line's width across at the start, from the stations around it: the widest, since the
+    // square end of a dash or of the curve only holds less. Both ways of the trace learn from it,
+    // so that a start near the end of a dash does not take the end's width for the line's.
+    double widthAround(const Start& start) const {
+        std::deque<TracePoint> centres;
+        std::vector<double> inks;
+        for (int station = start.station - widthStations; station <= start.station + widthStations;
+             ++station) {
+            if (station < m_firstStation || station > m_lastStation)
+                continue;
+            const ScanLine line = scanLine(station);
+            const int reach = start.run.length() + 2;
+            for (const Run& run : line.runs(start.run.begin - reach, start.run.end + reach)) {
+                if (run.cut || !touches(run, Run{start.run.begin - reach, start.run.end + reach}))
+                    continue;
+                const RunMeasure measure = line.measure(run);
+                centres.push_back({station, measure.centre});
+                inks.push_back(measure.ink);
+                break;
+            }
+        }
+        if (centres.size() < 3)
+            return 0;
+        const double slope = CurveFit(centres, 1, start.station).slope(start.station);
+        return *std::max_element(inks.begin(), inks.end()) / std::sqrt(1 + slope * slope);
+    }
+
+    // Among the runs touching `previous` at a station, the one that starts the branch whose slope
+    // over the next stations comes nearest the curve's slope there; `nearest` when only one
+    // branch can be followed, and none when two come about as near (the curve cannot be told).
+    const Run* branchOnCourse(const std::vector<Run>& runs, const Run& previous, int station,
+                              int direction, const TrackedCurve& curve, const Run* nearest) const {
+        const int length = int(branchStations * curve.scale());
+        const double expectedSlope = curve.slope(station);
+        const Run* best = nullptr;
+        double bestMiss = std::numeric_limits<double>::infinity();
+        double secondMiss = bestMiss;
+        for (const Run& run : runs) {
+            if (!touches(run, previous))
+                continue;
+            const std::optional<double> slope = branchSlope(run, station, direction, length);
+            if (!slope)
+                continue;
+            const double miss = std::abs(*slope - expectedSlope);
+            if (miss < bestMiss) {
+                secondMiss = bestMiss;
+                bestMiss = miss;
+                best = &run;
+            } else {
+                secondMiss = std::min(secondMiss, miss);
+            }
+        }
+        if (!best || !std::isfinite(secondMiss))
+            return nearest;
+        return bestMiss <= 0.5 * secondMiss ? best : nullptr;
+    }
+
+    // The slope of the stroke that `run` starts at a station, followed for `length` stations on
+    // while it goes on alone.
+    std::optional<double> branchSlope(Run run, int station, int direction, int length) const {
+        std::deque<TracePoint> centres;
+        for (int i = 1; i <= length; ++i) {
+            const int next = station + i * direction;
+            if (next < m_firstStation || next > m_lastStation)
+                break;
+            const ScanLine line = scanLine(next);
+            const Run* follows = nullptr;
+            int touching = 0;
+            const std::vector<Run> runs = line.runs(run.begin - 1, run.end + 1);
+            for (const Run& candidate : runs)
+                if (touches(candidate, run)) {
+                    follows = &candidate;
+                    ++touching;
+                }
+            if (touching != 1 || follows->cut)
+                break;
+            run = *follows;
+            centres.push_back({next, line.measure(run).centre});
+        }
+        if (centres.size() < 3)
+            return std::nullopt;
+        return CurveFit(centres, 1, station).slope(station);
+    }
+
     // Traces from the start in one direction.
     Trace::Outcome follow(const Start& start, int direction, std::vector<TracePoint>& points) {
-        TrackedCurve curve({start.station, start.measure.centre}, start.measure);
+        TrackedCurve curve({start.station, start.measure.centre}, start.measure, start.run.length(),
+                           start.width);
         // The curve's run at the station before, while the trace holds on to the curve.
         bool hasPrevious = true;
         Run previous = start.run;
         // Points found after a long gap, held back until the curve shows it goes on there.
         std::vector<HeldPoint> pending;
+        // The station from which held points are being left out one by one, if they are.
+        int leftOutFrom = std::numeric_limits<int>::min();
+        // Within a stroke a run may hold less of the colour than the line, as noise leaves it;
+        // at its ends (a dash's, the curve's) the points holding less are its square end.
+        // They are held until a full one follows.
+        bool inStroke = false;
+        std::vector<HeldPoint> partial;
+        // The last station where the curve's colour lay where the curve leads.
+        int lastSeen = start.station;
+        // The curve as it was where it met another stroke, until the two part again.
+        std::optional<TrackedCurve> beforeCrossing;
+        int crossingStation = 0;
+        const auto endStroke = [&] {
+            partial.clear();
+            inStroke = false;
+        };
+        const auto dropPending = [&] {
+            if (!pending.empty())
+                ++m_leftOut;
+            pending.clear();
+        };
         for (int station = start.station + direction;
              station >= m_firstStation && station <= m_lastStation; station += direction) {
             if (!reportProgress())
                 return Trace::Outcome::Cancelled;
             const int sinceLast = std::abs(station - curve.lastStation());
-            if (sinceLast > m_maxGap)
+            if (std::abs(station - lastSeen) > m_maxGap * curve.scale())
                 break;
             const ScanLine line = scanLine(station);
             const double predicted = curve.predict(station);
@@ -166,35 +285,75 @@ private:
                     chosen = &run;
             }
             if (!chosen || chosen->begin > predicted + reach || chosen->end < predicted - reach) {
+                if (hasPrevious)
+                    endStroke();
                 hasPrevious = false;
-                pending.clear();
                 continue;
+            }
+
+            lastSeen = station;
+            // Where the strokes of a crossing part, the branch that goes on the way the curve
+            // went before the crossing is the curve's, whichever lies nearer the prediction: two
+            // lines crossing at a narrow angle run as one for a while, and what the trace takes
+            // there lies between them.
+            if (beforeCrossing &&
+                std::abs(station - crossingStation) > crossingMemory * curve.scale())
+                beforeCrossing.reset();
+            if (hasPrevious && branches >= 2 && (curve.merged || beforeCrossing)) {
+                chosen = branchOnCourse(runs, previous, station, direction,
+                                        beforeCrossing ? *beforeCrossing : curve, chosen);
+                beforeCrossing.reset();
+                if (!chosen) {
+                    ++m_unresolvedCrossings;
+                    break;
+                }
             }
 
             // A run holding more of the colour than the line does holds something else too (a
             // crossing curve, a marker, text), and its centre is not the curve's. The colour
-            // held, summed over the samples, tells even two lines overlapping within a pixel.
+            // held, summed over the samples, tells even two lines overlapping within a pixel; a
+            // run reaching farther than the line is wide touches another stroke, whose edge
+            // would pull the centre toward it before the two meet. A run holding much less is
+            // the end of a stroke (a dash, the curve's own end) cut square across the line,
+            // whose centre lies off the line's middle.
             const RunMeasure measure = line.measure(*chosen);
+            // Until the trace has seen how much the line's runs stray, they may stray by a tenth.
+            const double spread = curve.inkSpread() >= 0 ? curve.inkSpread() : 0.1 * expected;
+            // After a long gap in the line (not a crossing) the predicted slope, and with it the
+            // width along the scan line, may be off by more: a run may hold more of the colour
+            // then, and the held points must still show the curve's course.
+            const double slopeDoubt =
+                !curve.merged && sinceLast > curve.bridgeableGap() ? 0.15 * expected : 0;
+            const double allowance = std::max(
+                {0.6, std::min(0.3 * expected, 1.5), std::min(3 * spread, 0.5 * expected)});
             const bool single =
                 !chosen->cut &&
-                (!curve.knowsWidth() || measure.ink <= expected + std::max(0.6, 0.3 * expected));
+                (!curve.knowsWidth() || (measure.ink <= expected + allowance + slopeDoubt &&
+                                         chosen->length() <= expected + curve.usualRunExcess() + 1 +
+                                                                 2 * (allowance + slopeDoubt)));
+            const bool full = !curve.knowsWidth() || measure.ink >= expected - allowance;
+            const bool wholeWidth = full || (inStroke && measure.ink >= 0.65 * expected - 0.3);
             bool take = false;
             if (!curve.merged) {
                 take = single;
                 if (!single) {
+                    if (!beforeCrossing) {
+                        beforeCrossing = curve;
+                        crossingStation = station;
+                    }
                     curve.merged = true;
                     curve.singleStreak = 0;
                 }
             } else if (single && branches >= 2) {
                 take = true; // the strokes part again: the branch nearest the prediction is ours
             } else if (single && std::abs(chosen->middle() - predicted) <= reach) {
-                take = ++curve.singleStreak >= 3;
+                take = ++curve.singleStreak >= 3 * curve.scale();
             } else {
                 curve.singleStreak = 0;
             }
             hasPrevious = true;
             previous = *chosen;
-            if (!take)
+            if (!take || !wholeWidth)
                 continue;
 
             curve.merged = false;
@@ -203,31 +362,65 @@ private:
             // do is the soft edge of something else, such as a label, a frame or a legend.
             const bool ourColour = measure.nearest <= curve.usualNearest() + 0.25f * measure.paper;
             const TracePoint point{station, measure.centre};
+            const double bridgeable = std::min(curve.bridgeableGap(), m_maxGap * curve.scale());
             if (!ourColour) {
-                pending.clear();
+                dropPending();
                 hasPrevious = false;
-            } else if (pending.empty() && sinceLast - 1 <= longestUnconfirmedGap) {
+            } else if (pending.empty() && sinceLast - 1 <= bridgeable + partial.size()) {
+                if (!full) {
+                    // At the start of a stroke they are its square end, and a long stretch of
+                    // them is the line half hidden under another.
+                    if (inStroke && partial.size() < 2 * expected)
+                        partial.push_back({point, measure, chosen->length()});
+                    else if (inStroke)
+                        endStroke();
+                    continue;
+                }
+                for (const HeldPoint& held : partial) {
+                    points.push_back(held.point);
+                    curve.accept(held.point, held.measure, held.runLength);
+                }
+                partial.clear();
                 points.push_back(point);
-                curve.accept(point, measure);
+                curve.accept(point, measure, chosen->length());
+                inStroke = true;
+                if (sinceLast > 1)
+                    curve.bridged(sinceLast - 1);
                 if (curve.knowsWidth() && curve.width() > widestLine)
                     return Trace::Outcome::FilledArea;
             } else if (std::abs(point.offset - predicted) > reach) {
-                pending.clear();
+                dropPending();
                 hasPrevious = false;
             } else {
-                pending.push_back({point, measure});
-                if (pending.size() >= confirmingStations) {
-                    if (heldSlopeAgrees(pending, curve))
+                // Dots and short dashes show that the curve goes on over several pieces.
+                if (!pending.empty() &&
+                    std::abs(station - pending.back().point.station) - 1 > bridgeable)
+                    dropPending();
+                pending.push_back({point, measure, chosen->length()});
+                // Held points that do not run the curve's way (the soft edge of a crossing
+                // stroke) are left out, oldest first, while the later ones may still show it.
+                if (pending.size() >= confirmingStations * curve.scale()) {
+                    if (heldSlopeAgrees(pending, curve)) {
+                        curve.bridged(
+                            std::abs(pending.front().point.station - curve.lastStation()) - 1);
                         for (const HeldPoint& held : pending) {
                             points.push_back(held.point);
-                            curve.accept(held.point, held.measure);
+                            curve.accept(held.point, held.measure, held.runLength);
                         }
-                    else
-                        hasPrevious = false;
-                    pending.clear();
+                        pending.clear();
+                        inStroke = true;
+                    } else {
+                        if (pending.front().point.station != leftOutFrom)
+                            ++m_leftOut;
+                        leftOutFrom = pending[1].point.station;
+                        pending.erase(pending.begin());
+                    }
                 }
             }
         }
+        if (!pending.empty())
+            ++m_leftOut;
+        endStroke();
         return Trace::Outcome::Traced;
     }
 
@@ -247,6 +440,10 @@ private:
     int m_firstStation = 0;
     int m_lastStation = -1;
     qint64 m_stationsDone = 0;
+    // Stretches of the colour met on the way that were not taken as the curve.
+    int m_leftOut = 0;
+    // Crossings where the trace ended, the branches parting there being alike.
+    int m_unresolvedCrossings = 0;
 };
 
 } // namespace

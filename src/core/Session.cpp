@@ -1,5 +1,6 @@
 #include "core/Session.h"
 
+#include "core/CalibrationFileRead.h"
 #include "core/DataTable.h"
 #include "core/DoneCommand.h"
 #include "core/Markers.h"
@@ -9,12 +10,7 @@
 #include "core/UserError.h"
 #include "io/calfile/CalibrationFile.h"
 #include "io/export/ClipboardText.h"
-#include "io/pictures/PictureFile.h"
-#include "io/pictures/PictureLocation.h"
-#include "io/pictures/PictureNames.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -47,32 +43,6 @@ SolveOutcome solveTable(Calibration& calibration, const TextTable& table, PlotTy
     return outcome;
 }
 
-// The picture file a calibration file names. A path that names no file here is looked for beside
-// the calibration file: as it stands when relative, then by its file name alone (after the last
-// slash or backslash, as a path written on another system has it), so that a folder holding a
-// calibration and its picture can be moved. A picture found is named by its full path, whatever
-// the current folder.
-QString resolvePictureFile(const QString& picturePath, const QString& calibrationPath) {
-    QString path = picturePath;
-    if (!QFileInfo(path).isFile()) {
-        const QDir folder = QFileInfo(calibrationPath).dir();
-        const qsizetype nameStart =
-            std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
-        QStringList beside;
-        if (QFileInfo(path).isRelative())
-            beside << folder.filePath(path);
-        if (nameStart < path.size())
-            beside << folder.filePath(path.mid(nameStart));
-        for (const QString& candidate : beside)
-            if (QFileInfo(candidate).isFile()) {
-                path = candidate;
-                break;
-            }
-    }
-    if (QFileInfo(path).isFile())
-        path = QFileInfo(path).absoluteFilePath();
-    return path;
-}
 // The rows the data table starts with, header included; taking an extraction back shrinks the
 // table no further.
 constexpr int kInitialDataRows = 101;
@@ -178,27 +148,19 @@ void Session::setPicture(const QImage& picture, const QString& fileName) {
     installPicture(picture, fileName);
 }
 
-void Session::openPicture(const QString& path) {
-    installPicture(readPicture(path), path);
-}
-
 Session::CalibrationFileResult Session::replaceFromCalibrationFile(const QString& path) {
     // Everything is read and solved aside first: any failure leaves the session as it was.
     TextTable table(kReferenceTableCols, kReferenceTableRows);
     table.assign(m_referenceTable);
-    loadCalibrationFile(path, table);
-    PictureLocation location = parsePictureLocation(table.cell(0, 0));
-    location.filePath = resolvePictureFile(location.filePath, path);
-    const QString picturePath = formatPictureLocation(location);
-    table.setCell(0, 0, QString());
+    const CalibrationFileContents contents = readCalibrationFile(path, table);
+    return installCalibrationFile(path, table, contents);
+}
 
+Session::CalibrationFileResult
+Session::installCalibrationFile(const QString& path, const TextTable& table,
+                                const CalibrationFileContents& contents) {
     CalibrationFileResult result;
-    const QFileInfo pictureInfo(location.filePath);
-    const bool readable = pictureInfo.isFile() && isReadablePictureName(location.filePath);
-    QImage picture;
-    if (readable)
-        picture = readPicture(picturePath);
-
+    const bool readable = !contents.pictureIsMissing && !contents.pictureIsWrongType;
     Calibration solved;
     result.solve = solveTable(solved, table, m_plotType);
 
@@ -212,11 +174,11 @@ Session::CalibrationFileResult Session::replaceFromCalibrationFile(const QString
         m_calibration.reset();
         if (result.solve.solved)
             installCalibration(solved, result.solve);
-        installPicture(picture, picturePath);
+        installPicture(contents.picture, contents.picturePath);
     } else {
-        result.missingPicturePath = picturePath;
-        result.pictureIsMissing = !pictureInfo.isFile();
-        result.pictureIsWrongType = pictureInfo.isFile();
+        result.missingPicturePath = contents.picturePath;
+        result.pictureIsMissing = contents.pictureIsMissing;
+        result.pictureIsWrongType = contents.pictureIsWrongType;
         installPicture(missingPicturePlaceholder(), kMissingPictureName);
         m_referenceTable.clearNormalCells();
         m_referencePointCount = 0;
@@ -565,4 +527,99 @@ void Session::growDataTable(int rowCount) {
         m_dataTable.setCell(0, row, QString::number(row));
         m_dataTable.setAlignment(0, row, CellAlignment::Center);
     }
+}
+
+namespace {
+// A table's texts row by row, header cells included.
+TableTexts tableTexts(const TextTable& table) {
+    TableTexts texts(table.rowCount(), QVector<QString>(table.colCount()));
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int col = 0; col < table.colCount(); ++col)
+            texts[row][col] = table.cell(col, row);
+    return texts;
+}
+
+// Gives a table the size and texts of `texts`; cells past the size it started with have no
+// properties, except the centred row numbers the table adds itself.
+void setTableTexts(TextTable& table, const TableTexts& texts) {
+    TextTable::BatchUpdate batch(table);
+    const int oldRows = table.rowCount();
+    const int cols = texts.isEmpty() ? table.colCount() : int(texts.first().size());
+    table.resize(cols, int(texts.size()));
+    for (int row = 0; row < texts.size(); ++row) {
+        for (int col = 0; col < cols; ++col)
+            table.setCell(col, row, texts[row][col]);
+        if (row >= oldRows && table.fixedCols() > 0 && !texts[row][0].isEmpty())
+            table.setAlignment(0, row, CellAlignment::Center);
+    }
+}
+
+const QString kFirstCurveName = QStringLiteral("Curve 1");
+} // namespace
+
+ProjectData Session::project() const {
+    ProjectData data;
+    data.plotType = m_plotType;
+    data.referenceTable = tableTexts(m_referenceTable);
+    data.referencePointCount = m_referencePointCount;
+    data.calibrated = m_calibration.has_value();
+    data.dataTable = tableTexts(m_dataTable);
+    data.curves.append({kFirstCurveName, m_markerColor, m_points});
+    data.currentCurve = 0;
+    data.markersOn = m_markersOn;
+    data.markerColour = m_markerColor;
+    return data;
+}
+
+void Session::installProject(const ProjectData& project, const QImage& picture,
+                             const QString& pictureName) {
+    if (project.curves.size() > 1)
+        throw UserError(tr("This project holds %n curves; this version of Kurvex shows one.", nullptr,
+                           int(project.curves.size())));
+    TextTable reference(kReferenceTableCols, kReferenceTableRows);
+    initReferenceTable(reference);
+    setTableTexts(reference, project.referenceTable);
+    Calibration solved;
+    SolveOutcome outcome;
+    if (project.calibrated) {
+        try {
+            outcome = solveTable(solved, reference, project.plotType);
+        } catch (const UserError&) {
+            outcome.solved = false;
+        }
+    }
+
+    installPicture(picture, pictureName);
+    {
+        TextTable::BatchUpdate batch(m_referenceTable);
+        m_referenceTable.assign(reference);
+    }
+    m_referencePointCount = project.referencePointCount;
+    const bool plotTypeChanged = m_plotType != project.plotType;
+    m_plotType = project.plotType;
+    m_calibration.reset();
+    if (outcome.solved)
+        installCalibration(solved, outcome);
+    setTableTexts(m_dataTable, project.dataTable);
+    m_points = project.curves.isEmpty() ? QVector<TakenPoint>() : project.curves.first().points;
+    for (const TakenPoint& point : m_points)
+        m_extractionsMade = std::max(m_extractionsMade, point.extraction);
+    m_markersOn = project.markersOn;
+    m_markerColor = project.markerColour;
+    m_undoStack.clear();
+    emit referencePointsChanged();
+    if (plotTypeChanged)
+        emit this->plotTypeChanged();
+    emit calibrationChanged();
+    emit pointsChanged();
+}
+
+QVector<CsvCurve> Session::csvCurves() const {
+    CsvCurve curve{kFirstCurveName, {}};
+    for (const TakenPoint& point : m_points) {
+        const DataPoint data = dataAt(point.position);
+        curve.dataPoints.append(data.hasValue ? QPointF(data.dataX, data.dataY)
+                                              : QPointF(qQNaN(), qQNaN()));
+    }
+    return {curve};
 }

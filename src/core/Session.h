@@ -4,6 +4,8 @@
 #include "core/TableRows.h"
 #include "core/TakenPoint.h"
 #include "core/TextTable.h"
+#include "io/export/CsvExport.h"
+#include "io/project/ProjectData.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,6 +15,8 @@
 #include <QVector>
 #include <functional>
 #include <optional>
+
+struct CalibrationFileContents;
 
 // The document every window shares: the picture as it was read, its file name, the plot type, the
 // reference table and the calibration in force, the data table with the points taken, and the
@@ -97,15 +101,31 @@ public:
     void setPicture(const QImage& picture, const QString& fileName);
     // Names the picture by the file it was just saved to; the points and markers stay.
     void setPictureFileName(const QString& fileName) { m_pictureFileName = fileName; }
-    // Reads a picture file and installs it; a file that cannot be read changes nothing.
-    void openPicture(const QString& path);
     // Reads a calibration file, then its picture, then solves its points, and only then installs
     // the table, the picture and the calibration together. A file or picture that cannot be read
     // throws and changes nothing. A picture that is missing (or not of a kind read) leaves the
     // placeholder picture and no calibration, as the result tells.
     CalibrationFileResult replaceFromCalibrationFile(const QString& path);
+    // Installs what readCalibrationFile read from the file at `path` (on a worker thread, say)
+    // into `table`, solving its points as replaceFromCalibrationFile does.
+    CalibrationFileResult installCalibrationFile(const QString& path, const TextTable& table,
+                                                 const CalibrationFileContents& contents);
     // Writes the reference table with the picture's path to a calibration file.
     void saveCalibration(const QString& path);
+    // The document as a project keeps it: the tables, the calibration, the points as one curve
+    // and the marker options. The picture's location and the windows' settings are the caller's.
+    ProjectData project() const;
+    // Installs a project read from a file, with its picture read under `pictureName`, as one
+    // open: the undo stack starts afresh and unmodified. A project the session cannot hold (more
+    // than one curve) throws UserError and changes nothing.
+    void installProject(const ProjectData& project, const QImage& picture,
+                        const QString& pictureName);
+    // Whether anything was changed since the document was opened or saved last.
+    bool isModified() const { return !m_undoStack.isClean(); }
+    // The document was saved as it is now.
+    void markSaved() { m_undoStack.setClean(); }
+    // The points in data units at full precision, as the CSV export writes them.
+    QVector<CsvCurve> csvCurves() const;
     // Drops the calibration in force and empties the reference table, as part of opening a
     // picture: not an edit that can be undone.
     void discardCalibration();

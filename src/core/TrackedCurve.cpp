@@ -42,9 +42,27 @@ CurveFit::CurveFit(const std::deque<TracePoint>& points, int degree, int origin)
     }
 }
 
-void TrackedCurve::accept(TracePoint point, const RunMeasure& measure) {
+TrackedCurve::TrackedCurve(TracePoint start, const RunMeasure& measure, int runLength,
+                           double startWidth) {
+    if (startWidth > 0)
+        m_widths.assign(5, startWidth);
+    m_startWidth = startWidth;
+    accept(start, measure, runLength);
+}
+
+void TrackedCurve::accept(TracePoint point, const RunMeasure& measure, int runLength) {
+    if (knowsWidth()) {
+        const double expected = expectedWidth(point.station);
+        m_inkMisses.push_back(std::abs(measure.ink - expected));
+        if (m_inkMisses.size() > 25)
+            m_inkMisses.pop_front();
+        m_runExcess.push_back(runLength - expected);
+        if (m_runExcess.size() > 25)
+            m_runExcess.pop_front();
+    }
     m_recent.push_back(point);
-    if (m_recent.size() > 24)
+    // The fit spans the same stretch of the figure on a picture of any size.
+    while (m_recent.size() > size_t(24 * scale()))
         m_recent.pop_front();
     // A parabola follows a bending curve across a gap, once enough points hold it still against
     // noise; before that, a straight line through the few there are.
@@ -63,7 +81,9 @@ void TrackedCurve::accept(TracePoint point, const RunMeasure& measure) {
 }
 
 double TrackedCurve::width() const {
-    return median(m_widths);
+    // A line keeps its width: a slow drift of what the runs hold is another stroke joining.
+    const double learnt = median(m_widths);
+    return m_startWidth > 0 ? std::clamp(learnt, 0.8 * m_startWidth, 1.2 * m_startWidth) : learnt;
 }
 
 double TrackedCurve::expectedWidth(int station) const {
@@ -72,11 +92,31 @@ double TrackedCurve::expectedWidth(int station) const {
     return knowsWidth() ? width() * slant : 3 * slant;
 }
 
+double TrackedCurve::inkSpread() const {
+    // The median distance from the middle of a normal spread is about two thirds of its
+    // standard deviation.
+    return m_inkMisses.size() < 5 ? -1 : 1.48 * median(m_inkMisses);
+}
+
+double TrackedCurve::usualRunExcess() const {
+    return m_runExcess.size() < 5 ? 1 : std::max(1.0, median(m_runExcess));
+}
+
 float TrackedCurve::usualNearest() const {
     return median(m_nearest);
 }
 
 double TrackedCurve::reach(int station) const {
-    const double gap = std::abs(station - lastStation()) - 1;
-    return expectedWidth(station) / 2 + 1.5 + std::min(0.04 * gap + 0.002 * gap * gap, 3.0);
+    const double s = scale();
+    const double gap = (std::abs(station - lastStation()) - 1) / s;
+    return expectedWidth(station) / 2 + 1.5 + s * std::min(0.04 * gap + 0.002 * gap * gap, 3.0);
+}
+
+double TrackedCurve::scale() const {
+    return knowsWidth() ? std::clamp(width() / 3, 1.0, 20.0) : 1.0;
+}
+
+double TrackedCurve::bridgeableGap() const {
+    constexpr double usualDashGap = 8;
+    return std::max(usualDashGap * scale(), 1.5 * m_longestGap);
 }

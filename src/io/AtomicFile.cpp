@@ -2,7 +2,14 @@
 
 #include "core/UserError.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -14,6 +21,10 @@ QString reasonOf(QSaveFile& file, bool probe) {
     if (file.error() == QFileDevice::NoError && probe && file.isOpen())
         file.write("", 1);
     return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace
@@ -41,4 +52,28 @@ void writeFileAtomically(const QString& path, const QString& failureText,
     writeFileAtomically(path, failureText, [&contents](QIODevice& device) {
         return device.write(contents) == contents.size();
     });
+}
+
+void replaceFileWith(const QString& written, const QString& path, const QString& failureText) {
+    QFile file(written);
+    if (!file.open(QIODevice::ReadOnly))
+        throw UserError(withFailureReason(failureText, file.errorString()));
+    if (::fsync(file.handle()) != 0)
+        throw UserError(withFailureReason(failureText, systemReason(errno)));
+    const QFileInfo target(path);
+    if (target.exists() && !file.setPermissions(target.permissions()))
+        throw UserError(withFailureReason(failureText, file.errorString()));
+    file.close();
+    if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) !=
+        0)
+        throw UserError(withFailureReason(failureText, systemReason(errno)));
+}
+
+QString writeRefusalIn(const QString& folder) {
+    QTemporaryFile probe(folder + QStringLiteral("/.kurvex-probe-XXXXXX"));
+    if (!probe.open())
+        return probe.errorString();
+    if (probe.write("probe", 5) != 5 || !probe.flush())
+        return probe.errorString();
+    return QString();
 }

@@ -18,6 +18,17 @@ void writeFileAtomically(const QString& path, const QString& failureText,
 void writeFileAtomically(const QString& path, const QString& failureText,
                          const QByteArray& contents);
 
+// For a writer that can only write to a file name and does not notice its own failed writes (a
+// PDF printer): `written`, a file it wrote and its caller checked, beside the target on the same
+// file system, is put on disk and renamed over the target, taking an existing target's
+// permissions. Throws UserError with failureText and the system's reason when that fails;
+// `written` is then its caller's to remove.
+void replaceFileWith(const QString& written, const QString& path, const QString& failureText);
+
+// Why the system refuses to write into `folder` now (a full disk: "No space left on device"), or
+// an empty text when a write there succeeds; tells why such a writer's output came out damaged.
+QString writeRefusalIn(const QString& folder);
+
 // failureText followed by ": " and the reason, or failureText alone when the reason is empty: how
 // every failure to write a file reads.
 QString withFailureReason(const QString& failureText, const QString& reason);

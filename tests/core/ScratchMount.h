@@ -71,6 +71,40 @@ private:
     QString whyNot_;
 };
 
+// The temporary folder (TMPDIR) on a small tmpfs filled to the last byte, for one test; the
+// previous temporary folder comes back when the object goes. isReady() is false where no tmpfs can
+// be mounted, and whyNot() says why.
+class FullTemporaryFolder {
+public:
+    FullTemporaryFolder() : saved_(qgetenv("TMPDIR")) {
+        if (!disk_.isMounted() || !disk_.fill())
+            return;
+        qputenv("TMPDIR", QFile::encodeName(disk_.path()));
+        ready_ = true;
+    }
+    ~FullTemporaryFolder() {
+        if (!ready_)
+            return;
+        if (saved_.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", saved_);
+    }
+    FullTemporaryFolder(const FullTemporaryFolder&) = delete;
+    FullTemporaryFolder& operator=(const FullTemporaryFolder&) = delete;
+
+    bool isReady() const { return ready_; }
+    QString whyNot() const {
+        return disk_.isMounted() ? QStringLiteral("cannot fill the tmpfs") : disk_.whyNot();
+    }
+    QString path() const { return disk_.path(); }
+
+private:
+    ScratchMount disk_{"size=64k"};
+    QByteArray saved_;
+    bool ready_ = false;
+};
+
 // A folder holding one file, which this process can then change in no way: a folder without
 // write permission, or for root, whom permissions do not bind, a read-only tmpfs. reason() is the
 // system's word for a refused write there.

@@ -10,6 +10,7 @@
 using RequestChange = std::function<void(ExtractionRequest&)>;
 Q_DECLARE_METATYPE(RequestChange)
 Q_DECLARE_METATYPE(std::function<double(double)>)
+Q_DECLARE_METATYPE(KnownCurve)
 
 namespace {
 
@@ -70,6 +71,15 @@ private slots:
     void sameColourCrossingKeepsItsBranch_data();
     void sameColourCrossingKeepsItsBranch();
     void dashedLineLeavesGaps();
+    void followsThroughGaps_data();
+    void followsThroughGaps();
+    void interpolatesAcrossGaps();
+    void crossingsOnLargePicture_data();
+    void crossingsOnLargePicture();
+    void evenlySpreadGivesEveryPoint();
+    void narrowCrossingEndsAndSaysSo();
+    void endsStayOffFrameAndCorner_data();
+    void endsStayOffFrameAndCorner();
     void endsAfterLongGap();
     void spacing_data();
     void spacing();
@@ -258,6 +268,169 @@ void TestCurveExtraction::dashedLineLeavesGaps() {
         QVERIFY2(
             pointsPerDash[dash] >= 8,
             qPrintable(QStringLiteral("dash %1 has %2 points").arg(dash).arg(pointsPerDash[dash])));
+}
+
+void TestCurveExtraction::followsThroughGaps_data() {
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("noisyJpeg");
+    QTest::addColumn<double>("leastCoverage");
+
+    QTest::newRow("dashed, crossed twice") << 0 << 1.0 << false << 0.95;
+    QTest::newRow("dotted") << 1 << 1.0 << false << 0.95;
+    QTest::newRow("dash-dot, under the legend at the end") << 2 << 1.0 << false << 0.95;
+    QTest::newRow("dashed, noisy JPEG") << 0 << 1.0 << true << 0.9;
+    QTest::newRow("dotted, noisy JPEG") << 1 << 1.0 << true << 0.9;
+    QTest::newRow("dash-dot, noisy JPEG") << 2 << 1.0 << true << 0.9;
+    // Drawn at 6000 x 4500: the gaps are 60 pixels, the square ends of the dashes long.
+    QTest::newRow("dashed, 7.5 times larger") << 0 << 7.5 << false << 0.85;
+    QTest::newRow("dash-dot, 7.5 times larger") << 2 << 7.5 << false << 0.85;
+    QTest::newRow("dash-dot, 7.5 times larger, noisy JPEG") << 2 << 7.5 << true << 0.85;
+}
+
+// A dashed, dotted or dash-dot curve is followed from one click across all its gaps, and the
+// gaps stay gaps: every point lies on a drawn piece, within a pixel of the curve, and the square
+// ends of the dashes give no points off the line.
+void TestCurveExtraction::followsThroughGaps() {
+    QFETCH(int, curve);
+    QFETCH(double, scale);
+    QFETCH(bool, noisyJpeg);
+    QFETCH(double, leastCoverage);
+
+    const SyntheticPlot plot = drawPlot(QSize(800, 600), dashedCurves(), 0, true, scale);
+    const QImage picture = noisyJpeg ? ::noisyJpeg(plot.picture, 60, 6) : plot.picture;
+    const ExtractionResult result =
+        extractCurve(picture, requestFor(plot, picture, curve, noisyJpeg ? 30 : 25));
+    const KnownCurve& drawn = plot.curves[size_t(curve)];
+    for (const QPointF& p : result.points) {
+        const double x = plot.plotAt(p).x();
+        QVERIFY2(drawn.drawnAt(x - 1 / scale) || drawn.drawnAt(x + 1 / scale),
+                 qPrintable(QStringLiteral("a point at x = %1, in a gap").arg(x)));
+        QVERIFY2(plot.distanceTo(curve, p) <= (noisyJpeg ? 1.5 : 1.0),
+                 qPrintable(QStringLiteral("a point at x = %1 lies %2 px off the curve")
+                                .arg(x)
+                                .arg(plot.distanceTo(curve, p))));
+    }
+    const double covered = coverage(plot, curve, result.points);
+    QVERIFY2(covered >= leastCoverage, QByteArray::number(covered));
+    QVERIFY(result.gaps >= 20);
+}
+
+// Asked to, the points go on across the gaps, near the curve hidden there.
+void TestCurveExtraction::interpolatesAcrossGaps() {
+    const SyntheticPlot plot = drawPlot(QSize(800, 600), dashedCurves());
+    ExtractionRequest request = requestFor(plot, plot.picture, 0, 25);
+    request.interpolateGaps = true;
+    const ExtractionResult result = extractCurve(plot.picture, request);
+    // Distances to the whole sine, gaps included.
+    SyntheticPlot whole = plot;
+    whole.curves[0].dash = 0;
+    int inGaps = 0;
+    for (const QPointF& p : result.points) {
+        if (!plot.curves[0].drawnAt(plot.plotAt(p).x()))
+            ++inGaps;
+        QVERIFY2(whole.distanceTo(0, p) <= 1.0, qPrintable(QStringLiteral("%1 px off at x = %2")
+                                                               .arg(whole.distanceTo(0, p))
+                                                               .arg(plot.plotAt(p).x())));
+    }
+    QVERIFY2(inGaps >= 200, QByteArray::number(inGaps));
+    QVERIFY(result.points.size() >= 0.97 * (738 - 62));
+    QVERIFY(result.gaps >= 30);
+}
+
+void TestCurveExtraction::crossingsOnLargePicture_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("noisyJpeg");
+    QTest::addColumn<double>("leastCoverage");
+
+    QTest::newRow("800 x 600") << 1.0 << false << 0.95;
+    QTest::newRow("800 x 600, noisy JPEG") << 1.0 << true << 0.93;
+    QTest::newRow("6000 x 4500") << 7.5 << false << 0.93;
+    QTest::newRow("6000 x 4500, noisy JPEG") << 7.5 << true << 0.9;
+}
+
+// A curve crossed by curves of another colour and of a similar one is followed past every
+// crossing at any size of the picture, and no point before a crossing swings toward the other
+// curve.
+void TestCurveExtraction::crossingsOnLargePicture() {
+    QFETCH(double, scale);
+    QFETCH(bool, noisyJpeg);
+    QFETCH(double, leastCoverage);
+
+    const SyntheticPlot plot = drawPlot(QSize(800, 600), crossedCurves(), 0, true, scale);
+    const QImage picture = noisyJpeg ? ::noisyJpeg(plot.picture, 60, 6) : plot.picture;
+    const ExtractionResult result =
+        extractCurve(picture, requestFor(plot, picture, 0, noisyJpeg ? 25 : 20));
+    const ExtractionError error = extractionError(plot, 0, result.points);
+    QVERIFY2(error.worst <= 1.0, QByteArray::number(error.worst));
+    QVERIFY2(error.rms <= (noisyJpeg ? 0.6 : 0.25), QByteArray::number(error.rms));
+    const double covered = coverage(plot, 0, result.points);
+    QVERIFY2(covered >= leastCoverage, QByteArray::number(covered));
+    QVERIFY(plot.plotAt(result.points.first()).x() <= 66);
+    QVERIFY(plot.plotAt(result.points.last()).x() >= 734);
+}
+
+// N points evenly spread are N points: one whose place falls on a crossing moves to the nearest
+// point of the curve, and the result says so; only where a gap is longer than the points lie
+// apart may one be missing, and the result counts it.
+void TestCurveExtraction::evenlySpreadGivesEveryPoint() {
+    const SyntheticPlot plot = drawPlot(QSize(800, 600), crossedCurves());
+    for (int count : {20, 47, 200}) {
+        ExtractionRequest request = requestFor(plot, plot.picture, 0, 20);
+        request.spacing = ExtractionSpacing::evenlySpread(count);
+        const ExtractionResult result = extractCurve(plot.picture, request);
+        QCOMPARE(result.points.size() + result.missing, count);
+        QVERIFY(count == 200 || result.missing == 0);
+        // At 200 points some places fall on the crossings.
+        QVERIFY(count < 200 || result.moved >= 1);
+        QVERIFY(extractionError(plot, 0, result.points).worst <= 1.0);
+        for (int i = 1; i < result.points.size(); ++i)
+            QVERIFY(plot.plotAt(result.points[i]).x() > plot.plotAt(result.points[i - 1]).x());
+    }
+}
+
+// Two lines of one colour crossing at 3 degrees run as one for long: the trace cannot tell which
+// branch goes on the clicked curve, so it ends there and says so.
+void TestCurveExtraction::narrowCrossingEndsAndSaysSo() {
+    const SyntheticPlot plot = drawPlot(QSize(800, 600), crossingCurves(3), 0, false);
+    const ExtractionResult result =
+        extractCurve(plot.picture, requestFor(plot, plot.picture, 0, 30));
+    QCOMPARE(result.unresolvedCrossings, 1);
+    QVERIFY(extractionError(plot, 0, result.points).worst <= 1.0);
+}
+
+void TestCurveExtraction::endsStayOffFrameAndCorner_data() {
+    QTest::addColumn<KnownCurve>("curve");
+    QTest::addColumn<bool>("noisyJpeg");
+    QTest::addColumn<double>("tolerance");
+
+    // From the frame's top left corner steeply down, then flat.
+    const KnownCurve descent{QColor(30, 60, 220), 2, 61, 739,
+                             [](double x) { return 31 + 480 * (1 - std::exp(-(x - 61) / 40)); }};
+    // Dark grey inside the black frame, from its left edge to its right one, ending near the
+    // bottom axis.
+    const KnownCurve dark{QColor(40, 40, 40), 2, 61, 739,
+                          [](double x) { return 515 - 380 * std::exp(-(x - 61) / 120); }};
+    QTest::newRow("steep descent from a corner") << descent << false << 25.0;
+    QTest::newRow("steep descent from a corner, noisy JPEG") << descent << true << 30.0;
+    QTest::newRow("dark curve in a black frame") << dark << false << 20.0;
+    QTest::newRow("dark curve in a black frame, noisy JPEG") << dark << true << 20.0;
+}
+
+// A curve drawn from the frame's edge to its other edge is taken over its whole run, its steep
+// start included, and its first and last points do not run onto the axis lines.
+void TestCurveExtraction::endsStayOffFrameAndCorner() {
+    QFETCH(KnownCurve, curve);
+    QFETCH(bool, noisyJpeg);
+    QFETCH(double, tolerance);
+
+    const SyntheticPlot plot = drawPlot(QSize(800, 600), {curve}, 0, false);
+    const QImage picture = noisyJpeg ? ::noisyJpeg(plot.picture, 60, 6) : plot.picture;
+    const ExtractionResult result = extractCurve(picture, requestFor(plot, picture, 0, tolerance));
+    const ExtractionError error = extractionError(plot, 0, result.points);
+    QVERIFY2(error.worst <= 1.0, QByteArray::number(error.worst));
+    const double covered = coverage(plot, 0, result.points);
+    QVERIFY2(covered >= 0.95, QByteArray::number(covered));
 }
 
 // Past the longest gap the curve is taken as ended, and a stroke of its colour beyond is not

@@ -37,8 +37,9 @@ private:
 
 namespace {
 
-QString jpegError(int messageNumber) {
-    return QStringLiteral("JPEG error #%1").arg(messageNumber);
+// The error of a failed decode: libjpeg's message number and its own words.
+QString jpegError(int messageNumber, const char* words) {
+    return QStringLiteral("JPEG error #%1: %2").arg(messageNumber).arg(QLatin1String(words));
 }
 
 // The largest channel difference at the centres of the 16 x 16 blocks of blockPicture, where
@@ -112,7 +113,7 @@ void JpegDecoderTest::refusesDamagedData_data() {
     const qsizetype frameEnd = frame + 2 + qFromBigEndian<quint16>(good.constData() + frame + 2);
     const qsizetype scan = jpegMarkerOffset(good, 0xDA);
     QVERIFY(frame > 0 && scan > frame);
-    const QString cutShort = jpegError(JWRN_JPEG_EOF);
+    const QString cutShort = jpegError(JWRN_JPEG_EOF, "Premature end of JPEG file");
 
     QTest::newRow("0-byte file") << QByteArray() << cutShort;
     QTest::newRow("start-of-image marker only") << good.left(2) << cutShort;
@@ -124,13 +125,21 @@ void JpegDecoderTest::refusesDamagedData_data() {
     QByteArray markerInData = good;
     markerInData[scan + 40] = char(0xFF);
     markerInData[scan + 41] = char(0xD9);
-    QTest::newRow("end marker inside the image data") << markerInData << jpegError(JWRN_HIT_MARKER);
+    QTest::newRow("end marker inside the image data")
+        << markerInData
+        << jpegError(JWRN_HIT_MARKER, "Corrupt JPEG data: premature end of data segment");
     QTest::newRow("end marker before any image")
-        << good.left(frame) + QByteArray("\xFF\xD9", 2) << jpegError(JERR_NO_IMAGE);
-    QTest::newRow("bitmap data") << bmp24File(blockPicture(8, 8), false) << jpegError(JERR_NO_SOI);
-    QTest::newRow("text") << QByteArray("not a picture at all") << jpegError(JERR_NO_SOI);
+        << good.left(frame) + QByteArray("\xFF\xD9", 2)
+        << jpegError(JERR_NO_IMAGE, "JPEG datastream contains no image");
+    // The first two bytes named: "BM" and "no".
+    QTest::newRow("bitmap data") << bmp24File(blockPicture(8, 8), false)
+                                 << jpegError(JERR_NO_SOI,
+                                              "Not a JPEG file: starts with 0x42 0x4d");
+    QTest::newRow("text") << QByteArray("not a picture at all")
+                          << jpegError(JERR_NO_SOI, "Not a JPEG file: starts with 0x6e 0x6f");
     QTest::newRow("frame of 0 columns")
-        << withFrameSize(good, 0, 64) << jpegError(JERR_EMPTY_IMAGE);
+        << withFrameSize(good, 0, 64)
+        << jpegError(JERR_EMPTY_IMAGE, "Empty JPEG image (DNL not supported)");
 }
 
 void JpegDecoderTest::refusesDamagedData() {
@@ -170,7 +179,7 @@ void JpegDecoderTest::refusesWhatItCannotShow_data() {
                                   << "Only colour and greyscale JPEG images can be opened";
     QTest::newRow("arithmetic coding")
         << encodeTestJpeg(blockPicture(32, 32), TestJpegKind::Arithmetic)
-        << jpegError(JERR_ARITH_NOTIMPL);
+        << jpegError(JERR_ARITH_NOTIMPL, "Sorry, arithmetic coding is not implemented");
     QTest::newRow("127 progressive scans")
         << encodeTestJpeg(greyRampPicture(32, 32), TestJpegKind::ManyScans)
         << "JPEG image has too many scans";
@@ -207,13 +216,14 @@ void JpegDecoderTest::tailOfJunkIsNotRead_data() {
     QTest::newRow("end marker, then zeros up to the size cap")
         << good << kMaxPictureFileBytes << QString();
     QTest::newRow("no end marker, then zeros up to the size cap")
-        << withoutEnd << kMaxPictureFileBytes << jpegError(JWRN_JPEG_EOF);
+        << withoutEnd << kMaxPictureFileBytes
+        << jpegError(JWRN_JPEG_EOF, "Premature end of JPEG file");
     QTest::newRow("progressive without end marker, then zeros up to the size cap")
         << progressive.left(progressive.size() - 2) << kMaxPictureFileBytes
-        << jpegError(JWRN_JPEG_EOF);
+        << jpegError(JWRN_JPEG_EOF, "Premature end of JPEG file");
     QTest::newRow("no end marker, then 0xFF fill bytes")
         << withoutEnd + QByteArray(1 << 20, '\xFF') << kMaxPictureFileBytes
-        << jpegError(JWRN_JPEG_EOF);
+        << jpegError(JWRN_JPEG_EOF, "Premature end of JPEG file");
 }
 
 void JpegDecoderTest::tailOfJunkIsNotRead() {
@@ -251,7 +261,8 @@ void JpegDecoderTest::missingFileCannotBeOpened() {
 void JpegDecoderTest::bitmapNamedJpgIsRefused() {
     const QString path = dir_.filePath(QStringLiteral("picture.jpg"));
     writeBitmapPicture(blockPicture(16, 16), path);
-    QCOMPARE(errorTextOf([&] { readJpegPicture(path); }), jpegError(JERR_NO_SOI));
+    QCOMPARE(errorTextOf([&] { readJpegPicture(path); }),
+             jpegError(JERR_NO_SOI, "Not a JPEG file: starts with 0x42 0x4d"));
 }
 
 void JpegDecoderTest::pathWithSpacesAndNonAsciiLetters() {

@@ -144,10 +144,13 @@ void JpegEncoderTest::refusedPictureKeepsOldFile_data() {
     QTest::addColumn<QString>("error");
 
     QTest::newRow("empty picture")
-        << QImage() << QStringLiteral("JPEG error #%1").arg(JERR_EMPTY_IMAGE);
+        << QImage()
+        << QStringLiteral("JPEG error #%1: Empty JPEG image (DNL not supported)")
+               .arg(JERR_EMPTY_IMAGE);
     QTest::newRow("wider than 65500 pixels")
         << QImage(70000, 1, QImage::Format_Mono)
-        << QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG);
+        << QStringLiteral("JPEG error #%1: Maximum supported image dimension is 65500 pixels")
+               .arg(JERR_IMAGE_TOO_BIG);
 }
 
 void JpegEncoderTest::refusedPictureKeepsOldFile() {

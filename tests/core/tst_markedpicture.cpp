@@ -1,6 +1,7 @@
 #include "core/Session.h"
 #include "io/pictures/BitmapFile.h"
 #include "io/pictures/JpegEncoder.h"
+#include "io/pictures/PictureFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,7 +70,7 @@ void TestMarkedPicture::savedBytesUnchanged() {
     QFETCH(QString, input);
     QFETCH(QColor, colour);
     Session session;
-    session.openPicture(kFixtures + input);
+    session.setPicture(readPicture(kFixtures + input), kFixtures + input);
     digitize(session, colour);
     QTemporaryDir dir;
     const QString base = QString(input).replace(QLatin1Char('.'), QLatin1Char('-'));
@@ -86,7 +87,8 @@ void TestMarkedPicture::savedBytesUnchanged() {
 // The session keeps the picture as read, and taking every point back leaves nothing to burn in.
 void TestMarkedPicture::pictureStaysAsRead() {
     Session session;
-    session.openPicture(kFixtures + QStringLiteral("palette-8bit.bmp"));
+    session.setPicture(readPicture(kFixtures + QStringLiteral("palette-8bit.bmp")),
+                       QStringLiteral("palette-8bit.bmp"));
     const QImage asRead = session.picture().copy();
     digitize(session, Qt::black);
     QCOMPARE(session.picture(), asRead);

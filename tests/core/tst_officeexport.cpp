@@ -1,8 +1,8 @@
+#include "core/DataTable.h"
+#include "core/UserError.h"
 #include "io/export/DocxExport.h"
 #include "io/export/XlsxExport.h"
 #include "io/export/ZipPackageCheck.h"
-#include "core/DataTable.h"
-#include "core/UserError.h"
 
 #include "FileContents.h"
 #include "FileSizeLimit.h"
@@ -472,18 +472,9 @@ void TestOfficeExport::fullDiskKeepsOldFile() {
 // With the temporary folder full, libxlsxwriter's temporary files were once cut and a
 // workbook of 165 of 20,000 rows was reported as written. They are now kept beside the target.
 void TestOfficeExport::xlsxFullTemporaryFolderLeavesWorkbookWhole() {
-    ScratchMount fullTemporaryFolder("size=64k");
-    if (!fullTemporaryFolder.isMounted())
+    const FullTemporaryFolder fullTemporaryFolder;
+    if (!fullTemporaryFolder.isReady())
         QSKIP(qPrintable(fullTemporaryFolder.whyNot()));
-    QVERIFY(fullTemporaryFolder.fill());
-    const QByteArray savedTmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(fullTemporaryFolder.path()));
-    const auto restore = qScopeGuard([&] {
-        if (savedTmpdir.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", savedTmpdir);
-    });
     QCOMPARE(QDir::tempPath(), fullTemporaryFolder.path());
 
     const QString path = folder_.filePath(QStringLiteral("whole.xlsx"));

@@ -131,25 +131,37 @@ void PdfDocumentTest::predictsTheRenderedSize() {
 }
 
 void PdfDocumentTest::pageTooLargeIsRefusedBeforeRendering_data() {
+    QTest::addColumn<QByteArray>("mediaBox");
     QTest::addColumn<int>("dpi");
-    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("size");
     // The largest page a PDF may describe: 200 inches square.
-    QTest::newRow("at 300 dpi") << 300 << QSize(60000, 60000);
-    QTest::newRow("at 120 dpi") << 120 << QSize(24000, 24000);
-    QTest::newRow("at 2400 dpi") << 2400 << QSize(480000, 480000);
+    const QByteArray poster = "0 0 14400 14400";
+    QTest::newRow("poster at 300 dpi") << poster << 300 << "60000 x 60000";
+    QTest::newRow("poster at 120 dpi") << poster << 120 << "24000 x 24000";
+    QTest::newRow("poster at 2400 dpi") << poster << 2400 << "480000 x 480000";
+    // Sides of 2^32 + 500 pixels, which in 32 bits once came out as a page of 500 x 500 pixels.
+    QTest::newRow("sides past 32 bits")
+        << QByteArray("0 0 1030792271 1030792271") << 300 << "4294967796 x 4294967796";
+    QTest::newRow("a thin strip of 2^31 pixels")
+        << QByteArray("0 0 515396076 1") << 300 << "2147483650 x 4";
 }
 
 void PdfDocumentTest::pageTooLargeIsRefusedBeforeRendering() {
+    QFETCH(QByteArray, mediaBox);
     QFETCH(int, dpi);
-    QFETCH(QSize, size);
-    HandMadePdfPage poster;
-    poster.mediaBox = "0 0 14400 14400";
-    const PdfDocument document = PdfDocument::fromBytes(handMadePdf({HandMadePdfPage(), poster}));
+    QFETCH(QString, size);
+    HandMadePdfPage large;
+    large.mediaBox = mediaBox;
+    const PdfDocument document = PdfDocument::fromBytes(handMadePdf({HandMadePdfPage(), large}));
 
-    QCOMPARE(document.renderedPageSize(1, dpi), size);
-    // Rendering would need 1.6 GB and more of pixels; the refusal comes first.
-    QCOMPARE(errorTextOf([&] { document.renderPage(1, dpi); }),
-             QStringLiteral("PDF page 2 is too large to render at %1 dpi").arg(dpi));
+    // The page chooser is told before anything is rendered, and rendering is refused alike: it
+    // would need 1.6 GB and more of pixels.
+    const QString refusal =
+        QStringLiteral("PDF page 2 is too large to render at %1 dpi (%2 pixels)")
+            .arg(dpi)
+            .arg(size);
+    QCOMPARE(errorTextOf([&] { document.renderedPageSize(1, dpi); }), refusal);
+    QCOMPARE(errorTextOf([&] { document.renderPage(1, dpi); }), refusal);
 }
 
 void PdfDocumentTest::refusesBadDocuments_data() {

@@ -27,6 +27,10 @@ private slots:
     void readsMisnamedFilesByContent();
     void pdfPagePathRendersThatPageAgain();
     void refusesUnknownKind();
+    void cancelledReadGivesNoPicture_data();
+    void cancelledReadGivesNoPicture();
+    void deviceIsNotReadAsPicture_data();
+    void deviceIsNotReadAsPicture();
     void pngKeepsPixelsAndPalette_data();
     void pngKeepsPixelsAndPalette();
     void failedPngSaveKeepsOldFile_data();
@@ -88,7 +92,9 @@ void PictureFileTest::refusesMisnamedFiles_data() {
     const QByteArray png = qtPictureFile(plot, "png");
     const QByteArray text("Notes, not a picture at all");
     QTest::newRow("text named jpg")
-        << "plot.jpg" << text << QStringLiteral("JPEG error #%1").arg(JERR_NO_SOI);
+        << "plot.jpg" << text
+        << QStringLiteral("JPEG error #%1: Not a JPEG file: starts with 0x4e 0x6f")
+               .arg(JERR_NO_SOI);
     QTest::newRow("text named bmp") << "plot.BMP" << text << "Bitmap image is not valid";
     QTest::newRow("text named png") << "plot.png" << text << "PNG image is not valid";
     QTest::newRow("PNG named pdf") << "plot.pdf" << png << "PDF document is not valid";
@@ -163,6 +169,49 @@ void PictureFileTest::refusesUnknownKind() {
     writeFileBytes(path, qtPictureFile(colourPlot(), "png"));
     QCOMPARE(errorTextOf([&] { readPicture(path); }),
              "Not a picture file that can be opened: " + path);
+}
+
+void PictureFileTest::cancelledReadGivesNoPicture_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    const QImage plot = colourPlot();
+    QTest::newRow("jpeg") << "plot.jpg" << encodeJpeg(plot);
+    QTest::newRow("png") << "plot.png" << qtPictureFile(plot, "png");
+    QTest::newRow("tiff") << "plot.tif" << qtPictureFile(plot, "tiff");
+    QTest::newRow("gif") << "plot.gif" << gifFile(plot);
+    QTest::newRow("webp") << "plot.webp" << qtPictureFile(plot, "webp");
+}
+
+// The decoders that take long on a large picture read their file as they decode; once the flag
+// of the window's Cancel is set (here before the read starts), the read stops with no picture.
+void PictureFileTest::cancelledReadGivesNoPicture() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(name);
+    writeFileBytes(path, bytes);
+    const std::atomic<bool> cancelled{true};
+    PdfRenderControl control;
+    control.cancelled = &cancelled;
+    QCOMPARE(errorTextOf([&] { readPicture(path, control); }),
+             QStringLiteral("Reading %1 was cancelled").arg(path));
+}
+
+void PictureFileTest::deviceIsNotReadAsPicture_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"zero.bmp", "zero.jpg", "zero.png", "zero.pdf", "zero.pdf#page=1&dpi=72"})
+        QTest::newRow(name) << name;
+}
+
+// A link to a device that never ends, named as a picture of each kind, is refused before a reader
+// starts on it.
+void PictureFileTest::deviceIsNotReadAsPicture() {
+    QFETCH(QString, name);
+    const QString file = m_dir.filePath(name.section(QLatin1Char('#'), 0, 0));
+    QFile::remove(file);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    QCOMPARE(errorTextOf([&] { readPicture(m_dir.filePath(name)); }),
+             file + QStringLiteral(" is not a regular file"));
 }
 
 void PictureFileTest::pngKeepsPixelsAndPalette_data() {

@@ -1,11 +1,15 @@
 #include "support/ProgramFixture.h"
 #include "tests/core/SyntheticPlots.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +49,10 @@ private slots:
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
     void refusedWithoutCalibration();
+    void dashedCurveTellsItsGaps();
+    void evenlySpreadGivesThePointsAsked();
+    void markersModeTakesEveryMarker();
+    void opensBesidePictureOnScreen();
 
 private:
     QDialog* dialog() { return program->find<QDialog>(QStringLiteral("extractionDialog")); }
@@ -82,16 +90,25 @@ private:
         send(QEvent::MouseButtonRelease, to, Qt::NoButton);
     }
     // Opens the dialog, chooses the spacing, clicks the curve and waits for the preview.
-    bool extract(int curve, int spacingMode = 0, double spacingValue = 5, QPoint nudge = {}) {
+    bool extract(int curve, int spacingMode = 0, double spacingValue = 5, QPoint nudge = {},
+                 double atX = 300) {
         program->trigger(QStringLiteral("tools_extract_curve"));
         program->find<QComboBox>(QStringLiteral("extractionSpacingMode"))
             ->setCurrentIndex(spacingMode);
         program->find<QDoubleSpinBox>(QStringLiteral("extractionSpacingValue"))
             ->setValue(spacingValue);
-        const QPoint seed = curvePixel(curve, 300) + nudge;
+        const QPoint seed = curvePixel(curve, atX) + nudge;
         program->clickPicture(seed.x(), seed.y());
         return QTest::qWaitFor([this] { return acceptButton()->isEnabled(); }, 10000);
     }
+    // Shows another plot, calibrated as the fixture's.
+    void showPlot(const QImage& picture) {
+        program->placePicture(picture);
+        program->calibrateAxes();
+        program->find("calibrationDialog")->hide();
+        program->takeBoxes();
+    }
+    QString status() { return program->labelText("extractionStatus"); }
     // The picture positions of the data rows from `firstRow` on, as the table holds them.
     QVector<QPointF> rowPositions(int firstRow = 1) {
         QVector<QPointF> positions;
@@ -400,6 +417,114 @@ void ExtractionTest::refusedWithoutCalibration() {
     const QPoint seed = curvePixel(0, 300);
     program->clickPicture(seed.x(), seed.y());
     QCOMPARE(program->session().pointCount(), 0);
+}
+
+// A dashed curve is taken across its gaps, which stay gaps unless the user asks to fill them in,
+// and the status tells how many gaps were bridged.
+void ExtractionTest::dashedCurveTellsItsGaps() {
+    plot = drawPlot(QSize(800, 600), dashedCurves());
+    showPlot(plot.picture);
+    // x = 306 lies on a dash.
+    QVERIFY(extract(0, 0, 1, {}, 306));
+    const QRegularExpression kept(QStringLiteral(
+        "^(\\d+) point\\(s\\) found\\. (\\d+) gap\\(s\\) in the curve bridged and kept "
+        "as gaps\\."));
+    const QRegularExpressionMatch keptMatch = kept.match(status());
+    QVERIFY2(keptMatch.hasMatch(), qPrintable(status()));
+    QVERIFY(keptMatch.captured(2).toInt() >= 30);
+    const int withGaps = keptMatch.captured(1).toInt();
+
+    program->find<QCheckBox>(QStringLiteral("extractionInterpolate"))->setChecked(true);
+    QVERIFY(QTest::qWaitFor([this] { return acceptButton()->isEnabled(); }, 10000));
+    const QRegularExpressionMatch filled =
+        QRegularExpression(QStringLiteral("^(\\d+) point\\(s\\) found\\. \\d+ gap\\(s\\) in "
+                                          "the curve bridged and filled in\\."))
+            .match(status());
+    QVERIFY2(filled.hasMatch(), qPrintable(status()));
+    QVERIFY(filled.captured(1).toInt() > withGaps + 150);
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    const QVector<QPointF> positions = rowPositions();
+    QCOMPARE(positions.size(), filled.captured(1).toInt());
+    QVERIFY(positions.first().x() < 66 && positions.last().x() > 730);
+}
+
+// N points evenly spread on a curve crossed by curves of its own and other colours are N rows.
+void ExtractionTest::evenlySpreadGivesThePointsAsked() {
+    plot = drawPlot(QSize(800, 600), crossedCurves());
+    showPlot(plot.picture);
+    QVERIFY(extract(0, 2, 20));
+    QVERIFY2(status().startsWith(QStringLiteral("20 point(s) found.")), qPrintable(status()));
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    const QVector<QPointF> positions = rowPositions();
+    QCOMPARE(positions.size(), 20);
+    QVERIFY(extractionError(plot, 0, positions).worst <= 1.0);
+}
+
+// In the Markers mode one click on a scatter marker takes every marker of its kind, one row
+// each at its centre, in order along X; the status tells the pairs split and the blobs left out.
+void ExtractionTest::markersModeTakesEveryMarker() {
+    const ScatterPlot scatter = drawScatter();
+    showPlot(scatter.picture);
+    program->trigger(QStringLiteral("tools_extract_curve"));
+    program->find<QComboBox>(QStringLiteral("extractionTarget"))->setCurrentIndex(1);
+    QVERIFY(!program->find<QComboBox>(QStringLiteral("extractionSpacingMode"))->isEnabled());
+    const QPoint marker = scatter.pictureAt(scatter.series[0].centres[4]).toPoint();
+    program->clickPicture(marker.x(), marker.y());
+    QVERIFY(QTest::qWaitFor([this] { return acceptButton()->isEnabled(); }, 10000));
+    QVERIFY2(status().startsWith(QStringLiteral("14 marker(s) found. 2 group(s) of touching "
+                                                "markers split. ")),
+             qPrintable(status()));
+    QVERIFY(status().contains(QStringLiteral("of the colour of another size or shape left out.")));
+    QTest::mouseClick(acceptButton(), Qt::LeftButton);
+    const QVector<QPointF> positions = rowPositions();
+    QCOMPARE(positions.size(), 14);
+    const MarkerFigures figures = markerFigures(scatter, 0, positions);
+    QCOMPARE(figures.found, 14);
+    QVERIFY2(figures.rms <= 0.2, QByteArray::number(figures.rms));
+    const TextTable& table = program->dataTable();
+    for (int row = 2; row <= positions.size(); ++row)
+        QVERIFY(table.cell(1, row).toDouble() >= table.cell(1, row - 1).toDouble());
+}
+
+// The dialog opens beside the picture, on the screen; once the user moved it, it opens where
+// it was left.
+void ExtractionTest::opensBesidePictureOnScreen() {
+    QWidget& window = program->window();
+    window.setGeometry(QRect(QPoint(10, 10), window.minimumSizeHint().expandedTo(QSize(420, 380))));
+    QVERIFY(QTest::qWaitFor([&window] { return window.width() < 500; }, 2000));
+    program->trigger(QStringLiteral("tools_extract_curve"));
+    QDialog* extraction = dialog();
+    QVERIFY(extraction->isVisible());
+    const QRect screen = extraction->screen()->availableGeometry();
+    const QWidget* view = program->pictureView();
+    // The part of the picture on show: the view scrolls a picture larger than the window.
+    const QRect picture =
+        view->visibleRegion().boundingRect().translated(view->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(!picture.isEmpty());
+    QVERIFY2(screen.contains(extraction->frameGeometry()),
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(extraction->x())
+                            .arg(extraction->y())
+                            .arg(extraction->width())
+                            .arg(extraction->height())));
+    QVERIFY2(!extraction->frameGeometry().intersects(picture),
+             qPrintable(QStringLiteral("dialog %1,%2 %3x%4, picture %5,%6 %7x%8, screen %9")
+                            .arg(extraction->frameGeometry().x())
+                            .arg(extraction->frameGeometry().y())
+                            .arg(extraction->frameGeometry().width())
+                            .arg(extraction->frameGeometry().height())
+                            .arg(picture.x())
+                            .arg(picture.y())
+                            .arg(picture.width())
+                            .arg(picture.height())
+                            .arg(screen.width())));
+
+    const QPoint movedTo = screen.topLeft() + QPoint(40, 30);
+    extraction->move(movedTo);
+    program->clickButton("extractionCancelButton");
+    QVERIFY(!extraction->isVisible());
+    program->trigger(QStringLiteral("tools_extract_curve"));
+    QCOMPARE(extraction->pos(), movedTo);
 }
 
 QTEST_MAIN(ExtractionTest)

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 QImage plotPicture(int width, int height) {
@@ -40,6 +41,8 @@ private slots:
     void opensBitmapAndJpeg_data();
     void opensBitmapAndJpeg();
     void missingFileChangesNothing();
+    void specialFileIsNotRegular_data();
+    void specialFileIsNotRegular();
     void invalidTypesChangeNothing_data();
     void invalidTypesChangeNothing();
     void unreadablePictureKeepsEverything_data();
@@ -108,6 +111,39 @@ void OpenPictureTest::missingFileChangesNothing() {
     QCOMPARE(program->statusText(4), bmpPath);
     QCOMPARE(program->session().pointCount(), 2);
     QCOMPARE(program->session().dataTable().cell(1, 2), QStringLiteral("5.25"));
+    QCOMPARE(program->session().picture(), before);
+}
+
+void OpenPictureTest::specialFileIsNotRegular_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // "fifo", or the device a link points to
+    QTest::newRow("FIFO named as a bitmap") << "pipe.bmp"
+                                            << "fifo";
+    QTest::newRow("FIFO named as a PDF") << "pipe.pdf"
+                                         << "fifo";
+    QTest::newRow("link to /dev/zero named as a JPEG") << "zero.jpg"
+                                                       << "/dev/zero";
+    QTest::newRow("link to /dev/zero named as a calibration") << "zero.cal"
+                                                              << "/dev/zero";
+}
+
+// A FIFO or a device named as a picture exists, so it is not called missing; it is not read
+// either (a FIFO would wait for a writer, /dev/zero never ends), and nothing changes.
+void OpenPictureTest::specialFileIsNotRegular() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const QString path = dir->filePath(name);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind, path));
+    program->window().openFile(bmpPath);
+    takeTwoPoints();
+    const QImage before = program->session().picture();
+    runGuarded([&] { program->window().openFile(path); });
+    QCOMPARE(program->takeBoxes(), QStringList({"Error: " + path + " is not a regular file."}));
+    QCOMPARE(program->statusText(4), bmpPath);
+    QCOMPARE(program->session().pointCount(), 2);
     QCOMPARE(program->session().picture(), before);
 }
 

@@ -9,7 +9,9 @@
 #include "tests/core/PictureTestFiles.h"
 #include "widgets/ErrorReport.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -67,6 +69,58 @@ void dropOn(QWidget* target, const QStringList& paths) {
     QApplication::sendEvent(target, &drop);
     QCoreApplication::processEvents();
 }
+// Clipboard data as another program offers a picture: encoded PNG bytes, which Qt decodes with its
+// image reader when the picture is asked for, as it does for the clipboard of the X11 desktop.
+class EncodedClipboardPicture : public QMimeData {
+public:
+    explicit EncodedClipboardPicture(const QByteArray& png) {
+        setData(QStringLiteral("image/png"), png);
+    }
+    QStringList formats() const override {
+        return {QStringLiteral("image/png"), QStringLiteral("application/x-qt-image")};
+    }
+    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        if (mimeType != QLatin1String("application/x-qt-image"))
+            return QMimeData::retrieveData(mimeType, type);
+        return QImage::fromData(
+            QMimeData::retrieveData(QStringLiteral("image/png"), QMetaType(QMetaType::QByteArray))
+                .toByteArray(),
+            "PNG");
+    }
+};
+
+quint32 pngCrc(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void appendPngChunk(QByteArray& png, const QByteArray& type, const QByteArray& data) {
+    QDataStream out(&png, QIODevice::Append);
+    out << quint32(data.size());
+    out.writeRawData(type.constData(), 4);
+    out.writeRawData(data.constData(), int(data.size()));
+    out << pngCrc(type + data);
+}
+
+// A PNG file declaring a colour picture of width x height pixels, without its pixels.
+QByteArray pngDeclaring(quint32 width, quint32 height) {
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendPngChunk(png, "IHDR", header);
+    appendPngChunk(png, "IDAT", QByteArray());
+    appendPngChunk(png, "IEND", QByteArray());
+    return png;
+}
 } // namespace
 
 class PictureSourcesTest : public QObject {
@@ -96,15 +150,22 @@ private slots:
     void unreadablePdfChangesNothing_data();
     void unreadablePdfChangesNothing();
     void cancelledRenderChangesNothing();
+    void previewRendersInBackground();
+    void slowPageIsReadInBackground_data();
+    void slowPageIsReadInBackground();
     void pdfPageCalibrationReopensOnThePage();
     void pastedPictureSavedWithItsCalibration_data();
     void pastedPictureSavedWithItsCalibration();
     void emptyClipboardIsRefused();
+    void largeClipboardPicture_data();
+    void largeClipboardPicture();
     void droppedFileOpens_data();
     void droppedFileOpens();
     void droppedPdfAndCalibrationOpen();
     void recentFilesReopenAndForget();
     void saveImageAsPng();
+    void readAndSaveLeaveWindowLive_data();
+    void readAndSaveLeaveWindowLive();
 
 private:
     // A calibrated picture with one point taken, as the tests leave it before a new open.
@@ -202,7 +263,10 @@ void PictureSourcesTest::pdfPageChosenInTheDialog() {
         firstDpi = dpi->value();
         page->setValue(2);
         dpi->setValue(120);
-        previewSize = dialog->findChild<QLabel*>(QStringLiteral("pdfPreview"))->pixmap().size();
+        // The preview renders in the background.
+        auto* preview = dialog->findChild<QLabel*>(QStringLiteral("pdfPreview"));
+        QTRY_VERIFY(!preview->pixmap().isNull());
+        previewSize = preview->pixmap().size();
         pixelSize = dialog->findChild<QLabel*>(QStringLiteral("pdfPixelSize"))->text();
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
@@ -280,6 +344,88 @@ void PictureSourcesTest::cancelledRenderChangesNothing() {
     QCOMPARE(program->takeBoxes(), QStringList());
     QCOMPARE(program->session().picture(), before);
     QCOMPARE(program->session().pointCount(), 1);
+}
+
+// The page dialog shows before its preview is rendered, so a heavy page does not keep it away
+// (10 s once); choosing another page stops the preview of the first, whose picture never replaces
+// the one of the page chosen.
+void PictureSourcesTest::previewRendersInBackground() {
+    HandMadePdfPage busy;
+    busy.content = manyBoxes(400000);
+    HandMadePdfPage plain;
+    const QString path = dir->filePath(QStringLiteral("busy-then-plain.pdf"));
+    writeBytes(path, handMadePdf({busy, plain}));
+    const QImage plainPreview = PdfDocument::open(path).renderPreview(1, 240);
+    QString firstText;
+    QImage shown;
+    whenShown<PdfPageDialog>([&](PdfPageDialog* dialog) {
+        auto* preview = dialog->findChild<QLabel*>(QStringLiteral("pdfPreview"));
+        firstText = preview->text();
+        dialog->findChild<QSpinBox*>(QStringLiteral("pdfPageSpin"))->setValue(2);
+        QTRY_VERIFY(!preview->pixmap().isNull());
+        // Time for the first page's preview to come, had it not been stopped.
+        QTest::qWait(500);
+        shown = preview->pixmap().toImage();
+        dialog->reject();
+    });
+    program->window().openFile(path);
+    QCOMPARE(firstText, QStringLiteral("Rendering preview..."));
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             plainPreview.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(program->takeBoxes(), QStringList());
+}
+
+void PictureSourcesTest::slowPageIsReadInBackground_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("calibration file opened") << "open";
+    QTest::newRow("calibration file dropped") << "drop";
+    QTest::newRow("PDF page of Recent Files") << "recent";
+}
+
+// A PDF page that takes long to render, reached by any way in, renders while the window goes on
+// (the progress dialog shows, and its Cancel is answered); a calibration file naming such a page
+// once froze the window for a minute. Cancel leaves everything as it was.
+void PictureSourcesTest::slowPageIsReadInBackground() {
+    QFETCH(QString, way);
+    HandMadePdfPage busy;
+    busy.content = manyBoxes(400000);
+    const QString busyPdf = dir->filePath(QStringLiteral("busy.pdf"));
+    writeBytes(busyPdf, handMadePdf({busy}));
+    const QString busyPage = busyPdf + QStringLiteral("#page=1&dpi=600");
+    if (way == QLatin1String("recent")) {
+        // As a run before left it.
+        QSettings().setValue(QStringLiteral("recentFiles"), QStringList{busyPage});
+        program = std::make_unique<ProgramFixture>();
+    }
+    openCalibratedPlot();
+    const QString name = program->session().pictureFileName();
+    const QString calibration = dir->filePath(QStringLiteral("busy.cal"));
+    program->session().setPictureFileName(busyPage);
+    program->session().saveCalibration(calibration);
+    program->session().setPictureFileName(name);
+    const QImage before = program->session().picture();
+
+    QString shown;
+    whenShown<QProgressDialog>([&](QProgressDialog* progress) {
+        shown = progress->labelText();
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    if (way == QLatin1String("open"))
+        program->window().openFile(calibration);
+    else if (way == QLatin1String("drop"))
+        dropOn(&program->window(), {calibration});
+    else
+        program->trigger("file_recent_2");
+    QTRY_VERIFY(!shown.isEmpty());
+    QCOMPARE(shown, way == QLatin1String("recent")
+                        ? QStringLiteral("Rendering page 1 of busy.pdf at 600 dpi...")
+                        : QStringLiteral("Reading busy.cal..."));
+    QCOMPARE(program->takeBoxes(), QStringList());
+    QCOMPARE(program->session().picture(), before);
+    QCOMPARE(program->session().pictureFileName(), name);
+    QCOMPARE(program->statusText(4), name);
+    QCOMPARE(program->session().pointCount(), 1);
+    QVERIFY(program->session().isCalibrated());
 }
 
 void PictureSourcesTest::pdfPageCalibrationReopensOnThePage() {
@@ -364,6 +510,55 @@ void PictureSourcesTest::emptyClipboardIsRefused() {
              QStringList({"Paste Picture: The clipboard holds no picture to paste."}));
     QCOMPARE(program->session().picture(), before);
     QCOMPARE(program->session().pointCount(), 1);
+}
+
+void PictureSourcesTest::largeClipboardPicture_data() {
+    QTest::addColumn<QByteArray>("png");
+    QTest::addColumn<QSize>("size"); // of the picture pasted, or empty for none
+    QTest::addColumn<QStringList>("boxes");
+    // 140 MB of pixels: more than Qt's image reader takes by default, less than a file opens.
+    QImage screenshot(7000, 5000, QImage::Format_RGB32);
+    screenshot.fill(QColor(30, 90, 160));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(screenshot.save(&buffer, "PNG"));
+    QTest::newRow("7000 x 5000 screenshot")
+        << png << QSize(7000, 5000)
+        << QStringList({"Use Current Calibration?: Do you wish to use the current calibration on "
+                        "the image you are about to open?"});
+    QTest::newRow("declares 40000 x 40000")
+        << pngDeclaring(40000, 40000) << QSize()
+        << QStringList({"Paste Picture: The picture on the clipboard is too large to open."});
+    QTest::newRow("damaged") << QByteArray("\x89PNG\r\n\x1a\nnot a picture") << QSize()
+                             << QStringList({"Paste Picture: The clipboard holds no picture to "
+                                             "paste."});
+}
+
+// A picture another program put on the clipboard is decoded by Qt's image reader, which by
+// default refuses more than 128 MB: a 7000 x 5000 screenshot that opened from a file could not be
+// pasted, and was said not to be there. Pasting reads it under the program's own limit, says when
+// a picture is too large for that, and leaves Qt's limit as it was.
+void PictureSourcesTest::largeClipboardPicture() {
+    QFETCH(QByteArray, png);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, boxes);
+    openCalibratedPlot();
+    const QImage before = program->session().picture();
+    // Qt's default, as in a program that has not opened a picture with its reader yet.
+    QImageReader::setAllocationLimit(128);
+    QGuiApplication::clipboard()->setMimeData(new EncodedClipboardPicture(png));
+    program->trigger("edit_paste_picture");
+    QCOMPARE(program->takeBoxes(), boxes);
+    QCOMPARE(QImageReader::allocationLimit(), 128);
+    if (size.isEmpty()) {
+        QCOMPARE(program->session().picture(), before);
+        QCOMPARE(program->session().pointCount(), 1);
+        return;
+    }
+    QCOMPARE(program->session().picture().size(), size);
+    QCOMPARE(program->session().picture().pixel(6999, 4999), qRgb(30, 90, 160));
+    QCOMPARE(program->statusText(4), QStringLiteral("Untitled"));
 }
 
 void PictureSourcesTest::droppedFileOpens_data() {
@@ -465,6 +660,50 @@ void PictureSourcesTest::saveImageAsPng() {
     QCOMPARE(reader.format(), QByteArray("png"));
     // Lossless: every pixel as shown, the marker included.
     QCOMPARE(largestChannelDifference(reader.read(), program->session().markedPicture()), 0);
+}
+
+void PictureSourcesTest::readAndSaveLeaveWindowLive_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("type"); // of Save Image As
+    QTest::newRow("open a 16-bit RGBA PNG") << "open" << 0;
+    QTest::newRow("save as bitmap") << "save" << 1;
+    QTest::newRow("save as JPEG") << "save" << 2;
+    QTest::newRow("save as PNG") << "save" << 3;
+}
+
+// A picture is read and saved on a worker thread while the window's event loop goes on, so the
+// window repaints (opening a 10000 x 10000 16-bit PNG and saving a 20000 x 12000 one each froze it
+// for 7 s): a timer due at once fires before the command returns, and what is read or written is
+// whole.
+void PictureSourcesTest::readAndSaveLeaveWindowLive() {
+    QFETCH(QString, command);
+    QFETCH(int, type);
+    QImage deep(640, 480, QImage::Format_RGBA64);
+    deep.fill(QColor::fromRgba64(qRgba64(0x1234, 0x5678, 0x9abc, 0xffff)));
+    const QString source = dir->filePath(QStringLiteral("deep.png"));
+    QVERIFY(deep.save(source));
+    if (command == QLatin1String("save"))
+        program->window().openFile(source);
+    bool timerFired = false;
+    QTimer::singleShot(0, [&timerFired] { timerFired = true; });
+    const QString saved = dir->filePath(QStringLiteral("saved"));
+    if (command == QLatin1String("open"))
+        program->window().openFile(source);
+    else
+        program->window().savePictureAs(saved, type);
+    QVERIFY(timerFired);
+    QCOMPARE(program->takeBoxes(), QStringList());
+    if (command == QLatin1String("open")) {
+        QCOMPARE(program->session().pictureFileName(), source);
+        QCOMPARE(largestChannelDifference(program->session().picture(), QImage(source)), 0);
+        return;
+    }
+    const QString suffix = type == 1 ? ".bmp" : type == 2 ? ".jpg" : ".png";
+    QImageReader reader(saved + suffix);
+    reader.setDecideFormatFromContent(true);
+    const QImage read = reader.read();
+    QCOMPARE(read.size(), QSize(640, 480));
+    QVERIFY(largestChannelDifference(read, program->session().picture()) <= (type == 2 ? 2 : 0));
 }
 
 QTEST_MAIN(PictureSourcesTest)

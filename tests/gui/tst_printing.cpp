@@ -3,6 +3,9 @@
 #include "core/UserError.h"
 #include "printing/ui/PrintCommands.h"
 #include "printing/ui/PrintJob.h"
+#include "tests/core/FileContents.h"
+#include "tests/core/FileSizeLimit.h"
+#include "tests/core/ScratchMount.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>
@@ -24,15 +27,20 @@ QString runTool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-int pdfPageCount(const QString& path) {
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                       .match(runTool(QStringLiteral("pdfinfo"), {path}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 QStringList pdfWords(const QString& path) {
     return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, "-"})
         .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// The page count poppler's pdfinfo reads from a file, or -1 when it cannot read it.
+int pdfPageCount(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return -1;
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                       .match(QString::fromUtf8(process.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 QImage redPicture() {
@@ -71,6 +79,11 @@ private slots:
     void commandsPrintIntoChosenFile();
     void cancelledFileChoicePrintsNothing();
     void failedJobKeepsExistingFile();
+    void fullTemporaryFolderPrintsWholeFile_data();
+    void fullTemporaryFolderPrintsWholeFile();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
+    void cutFileIsRefused();
     void emptyPictureRefusedBeforeAsking();
     void tableOrientationForThisJobOnly();
     void printSetupChangesLaterPrinting();
@@ -148,6 +161,84 @@ void PrintingTest::failedJobKeepsExistingFile() {
         QCOMPARE(e.text(),
                  QStringLiteral("Cannot create file %1: No such file or directory").arg(chosen));
     }
+}
+
+// Runs Print Data or Print Image into the chosen file.
+static void printCommand(const QString& command, QPrinter& printer, const TextTable& grid) {
+    if (command == QLatin1String("table"))
+        printWholeTable(nullptr, printer, grid, TablePrintSettings{});
+    else
+        printPictureWithDialog(nullptr, printer, redPicture());
+}
+
+void PrintingTest::fullTemporaryFolderPrintsWholeFile_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("Print Data") << "table" << 2;
+    QTest::newRow("Print Image") << "picture" << 1;
+}
+
+// With the temporary folder on a full disk, the PDF was once printed there, cut to nothing
+// without a word, and the empty file put in place of the old one. It is printed beside the
+// target now, so a full temporary folder does not matter.
+void PrintingTest::fullTemporaryFolderPrintsWholeFile() {
+    QFETCH(QString, command);
+    QFETCH(int, pages);
+    const FullTemporaryFolder fullTemporaryFolder;
+    if (!fullTemporaryFolder.isReady())
+        QSKIP(qPrintable(fullTemporaryFolder.whyNot()));
+    QCOMPARE(QDir::tempPath(), fullTemporaryFolder.path());
+    writeFile(chosen, "old file");
+    printCommand(command, *printer, *grid);
+    QCOMPARE(pdfPageCount(chosen), pages);
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("out.pdf")});
+}
+
+void PrintingTest::fullDiskKeepsOldFile_data() {
+    fullTemporaryFolderPrintsWholeFile_data();
+}
+
+// Printing into a file on a disk that fills up fails with the system's reason; the old file
+// stays and nothing is left beside it.
+void PrintingTest::fullDiskKeepsOldFile() {
+    QFETCH(QString, command);
+    ScratchMount disk("size=64k");
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.whyNot()));
+    chosen = disk.filePath(QStringLiteral("old.pdf"));
+    writeFile(chosen, "old file");
+    QVERIFY(disk.fill());
+    try {
+        printCommand(command, *printer, *grid);
+        QFAIL("printing onto a full disk succeeded");
+    } catch (const UserError& error) {
+        QCOMPARE(error.text(),
+                 QStringLiteral("Cannot create file %1: No space left on device").arg(chosen));
+    }
+    QCOMPARE(readFile(chosen), QByteArray("old file"));
+    QCOMPARE(folderEntries(disk.path()), QStringList({"filler", "old.pdf"}));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(printer->outputFileName().isEmpty());
+}
+
+// A PDF cut short where the system gives no reason the next write would tell (a file-size limit
+// of the process) is refused by the check of the file written.
+void PrintingTest::cutFileIsRefused() {
+    writeFile(chosen, "old file");
+    QString text;
+    {
+        const FileSizeLimit limit(2048);
+        try {
+            printCommand(QStringLiteral("table"), *printer, *grid);
+        } catch (const UserError& error) {
+            text = error.text();
+        }
+    }
+    QCOMPARE(text, QStringLiteral("Cannot create file %1: the PDF file written is damaged (PDF "
+                                  "document is not valid)")
+                       .arg(chosen));
+    QCOMPARE(readFile(chosen), QByteArray("old file"));
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("out.pdf")});
 }
 
 void PrintingTest::emptyPictureRefusedBeforeAsking() {

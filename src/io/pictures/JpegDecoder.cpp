@@ -1,10 +1,11 @@
 #include "io/pictures/JpegDecoder.h"
 
+#include "core/UserError.h"
+#include "io/pictures/CancellableDevice.h"
 #include "io/pictures/JpegErrorHandling.h"
 #include "io/pictures/PictureFileAccess.h"
 #include "io/pictures/PictureLimits.h"
 #include "io/pictures/PictureMemory.h"
-#include "core/UserError.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -197,10 +198,17 @@ QImage decodeJpegFrom(QIODevice& device) {
 
 } // namespace
 
-QImage readJpegPicture(const QString& path) {
+QImage readJpegPicture(const QString& path, const std::atomic<bool>* cancelled) {
     QFile file(path);
     openPictureFile(file);
-    return decodeJpegFrom(file);
+    CancellableDevice device(file, cancelled);
+    try {
+        return decodeJpegFrom(device);
+    } catch (const UserError&) {
+        if (device.isCancelled())
+            throw UserError(readingCancelledText(path));
+        throw;
+    }
 }
 
 QImage decodeJpeg(const QByteArray& bytes) {

@@ -11,6 +11,7 @@ JpegErrorHandler& handlerOf(j_common_ptr cinfo) {
 [[noreturn]] void jumpBack(j_common_ptr cinfo) {
     JpegErrorHandler& handler = handlerOf(cinfo);
     handler.messageNumber = cinfo->err->msg_code;
+    cinfo->err->format_message(cinfo, handler.messageText);
     std::longjmp(handler.jumpBack, 1);
 }
 
@@ -46,5 +47,8 @@ void refuseJpeg(j_common_ptr cinfo, const char* reason) {
 QString jpegFailureText(const JpegErrorHandler& handler) {
     if (handler.refusal)
         return QString::fromUtf8(handler.refusal);
-    return QStringLiteral("JPEG error #%1").arg(handler.messageNumber);
+    const QString text = QString::fromLocal8Bit(handler.messageText);
+    if (text.isEmpty())
+        return QStringLiteral("JPEG error #%1").arg(handler.messageNumber);
+    return QStringLiteral("JPEG error #%1: %2").arg(handler.messageNumber).arg(text);
 }

@@ -7,7 +7,8 @@
 
 // libjpeg reports a failure by calling its error handler, whose default ends the process. This
 // handler jumps back to the setjmp point of the running operation instead and keeps the library's
-// message number, so the failure becomes a UserError "JPEG error #<number>".
+// message number and text, so the failure becomes a UserError "JPEG error #<number>: <text>", e.g.
+// "JPEG error #53: Not a JPEG file: starts with 0x89 0x50".
 //
 // Warnings that mean pixel data is missing or damaged (the file ends early, a bad code, a marker
 // inside the image data) are failures too, so no half-decoded picture reaches the caller. Warnings
@@ -21,6 +22,7 @@ struct JpegErrorHandler {
     jpeg_error_mgr library{}; // first member: libjpeg hands back a pointer to it
     std::jmp_buf jumpBack;
     int messageNumber = 0;
+    char messageText[JMSG_LENGTH_MAX] = {}; // the library's words for it
     const char* refusal = nullptr; // the program's own reason, when it stopped the operation
 };
 

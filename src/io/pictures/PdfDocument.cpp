@@ -105,10 +105,23 @@ void acceptLoaded(Poppler::Document* document) {
     document->setRenderHint(Poppler::Document::TextAntialiasing);
 }
 
-QSize pixelSize(const QSizeF& points, double dpi) {
-    // The renderer rounds the page's size in pixels to the nearest whole number.
-    return QSize(int(std::lround(points.width() * dpi / 72.0)),
-                 int(std::lround(points.height() * dpi / 72.0)));
+// The page's size in pixels at `dpi`. The renderer rounds each side to the nearest whole number;
+// that is done in floating point, so that a page of a billion points is refused by its size here
+// instead of wrapping round to a small one. A page without area is not valid, and one whose
+// picture would exceed the picture size limit is too large, named with its size.
+QSize pixelSize(const QSizeF& points, double dpi, int pageIndex) {
+    const double width = std::round(points.width() * dpi / 72.0);
+    const double height = std::round(points.height() * dpi / 72.0);
+    if (!(width >= 1 && height >= 1))
+        throw UserError(QStringLiteral("PDF page %1 is not valid").arg(pageText(pageIndex)));
+    if (!(width * height <= double(kMaxRenderedPixels)))
+        throw UserError(QStringLiteral("PDF page %1 is too large to render at %2 dpi (%3 x %4 "
+                                       "pixels)")
+                            .arg(pageText(pageIndex))
+                            .arg(std::lround(dpi))
+                            .arg(width, 0, 'f', 0)
+                            .arg(height, 0, 'f', 0));
+    return QSize(int(width), int(height));
 }
 
 } // namespace
@@ -149,7 +162,7 @@ QSizeF PdfDocument::pageSizeInPoints(int pageIndex) const {
 }
 
 QSize PdfDocument::renderedPageSize(int pageIndex, int dpi) const {
-    return pixelSize(pageSizeInPoints(pageIndex), dpi);
+    return pixelSize(pageSizeInPoints(pageIndex), dpi, pageIndex);
 }
 
 QImage PdfDocument::renderPage(int pageIndex, int dpi, const PdfRenderControl& control) const {
@@ -170,13 +183,7 @@ QImage PdfDocument::renderPreview(int pageIndex, int longestSide,
 
 QImage PdfDocument::renderAt(int pageIndex, double dpi, const PdfRenderControl& control) const {
     const std::unique_ptr<Poppler::Page> page = m_parts->page(pageIndex);
-    const QSize size = pixelSize(page->pageSizeF(), dpi);
-    if (size.isEmpty())
-        throw UserError(QStringLiteral("PDF page %1 is not valid").arg(pageText(pageIndex)));
-    if (qint64(size.width()) * size.height() > kMaxRenderedPixels)
-        throw UserError(QStringLiteral("PDF page %1 is too large to render at %2 dpi")
-                            .arg(pageText(pageIndex))
-                            .arg(std::lround(dpi)));
+    pixelSize(page->pageSizeF(), dpi, pageIndex);
 
     RenderWatch watch{control.cancelled, QDeadlineTimer(control.timeLimit)};
     const auto cancelledText = [&] {

@@ -30,8 +30,8 @@ struct PdfRenderControl {
 // cut short: a complete file ends with an end-of-file marker that no object follows; the renderer
 // would show what is left of a cut-off file), "PDF document is protected by a
 // password", "PDF document has no page <n>", "PDF page <n> is not valid", "PDF page <n> is too
-// large to render at <dpi> dpi", "Resolution must be from 10 to 2400 dpi", "Rendering PDF page <n>
-// was cancelled" and "Rendering PDF page <n> took too long".
+// large to render at <dpi> dpi (<width> x <height> pixels)", "Resolution must be from 10 to 2400
+// dpi", "Rendering PDF page <n> was cancelled" and "Rendering PDF page <n> took too long".
 //
 // One PdfDocument is used by one thread at a time; a worker thread opens its own.
 class PdfDocument {
@@ -48,7 +48,8 @@ public:
     // The page's size in points (1/72 inch), turned as the page is shown.
     QSizeF pageSizeInPoints(int pageIndex) const;
 
-    // The size in pixels of the page rendered at `dpi`.
+    // The size in pixels of the page rendered at `dpi`; a page whose picture would exceed the
+    // picture size limit is refused as too large, with its size.
     QSize renderedPageSize(int pageIndex, int dpi) const;
 
     // The whole page at `dpi` (kMinPdfDpi to kMaxPdfDpi). A page whose picture would exceed the

@@ -26,12 +26,12 @@ QImage readPicture(const QString& picturePath, const PdfRenderControl& control) 
     case PictureKind::Bitmap:
         return readBitmapPicture(location.filePath);
     case PictureKind::Jpeg:
-        return readJpegPicture(location.filePath);
+        return readJpegPicture(location.filePath, control.cancelled);
     case PictureKind::Png:
     case PictureKind::Tiff:
     case PictureKind::Gif:
     case PictureKind::WebP:
-        return readQtPicture(location.filePath, kind);
+        return readQtPicture(location.filePath, kind, control.cancelled);
     case PictureKind::Pdf:
         return PdfDocument::open(location.filePath).renderPage(0, kDefaultPdfDpi, control);
     case PictureKind::Unknown:

@@ -9,7 +9,9 @@
 // file's kind (PictureNames.h), or by its first bytes when they show another kind of picture than
 // its name (PictureSignature.h; not a PDF): BMP and JPEG files with readBitmapPicture and
 // readJpegPicture, PNG, TIFF, GIF and WebP files with readQtPicture, a PDF page by rendering it at
-// its resolution. A plain .pdf path gives its first page at kDefaultPdfDpi. The control stops a PDF
-// render from another thread or after its time limit. Throws the readers' UserErrors, and "Not a
-// picture file that can be opened: <path>" for a file of any other kind.
+// its resolution. A plain .pdf path gives its first page at kDefaultPdfDpi. The control's flag,
+// set from another thread, stops a PDF render and the decoding of JPEG, PNG, TIFF, GIF and WebP
+// files (a BMP file is read in far less time than those take); a PDF render also stops after its
+// time limit. Throws the readers' UserErrors, and "Not a picture file that can be opened: <path>"
+// for a file of any other kind.
 QImage readPicture(const QString& picturePath, const PdfRenderControl& control = {});

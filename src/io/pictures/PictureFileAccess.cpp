@@ -1,12 +1,17 @@
 #include "io/pictures/PictureFileAccess.h"
 
-#include "io/pictures/PictureLimits.h"
 #include "core/UserError.h"
+#include "io/pictures/PictureLimits.h"
+
+#include <QFileInfo>
 
 void openPictureFile(QFile& file) {
+    // Opening a FIFO waits for a writer, and a device such as /dev/zero never ends.
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile() && !info.isDir())
+        throw UserError(QStringLiteral("%1 is not a regular file").arg(file.fileName()));
     if (!file.open(QIODevice::ReadOnly))
         throw UserError(QStringLiteral("Cannot open file %1").arg(file.fileName()));
-    // The size of a regular file; devices without one report 0 and are bounded by the readers.
     if (file.size() > kMaxPictureFileBytes) {
         file.close();
         throw UserError(

@@ -1,6 +1,7 @@
 #include "io/pictures/QtPictureReader.h"
 
 #include "core/UserError.h"
+#include "io/pictures/CancellableDevice.h"
 #include "io/pictures/GifFirstFrame.h"
 #include "io/pictures/OpaquePicture.h"
 #include "io/pictures/PictureFileAccess.h"
@@ -73,10 +74,17 @@ QImage decodeQtPictureFrom(QIODevice& device, PictureKind kind) {
 
 } // namespace
 
-QImage readQtPicture(const QString& path, PictureKind kind) {
+QImage readQtPicture(const QString& path, PictureKind kind, const std::atomic<bool>* cancelled) {
     QFile file(path);
     openPictureFile(file);
-    return decodeQtPictureFrom(file, kind);
+    CancellableDevice device(file, cancelled);
+    try {
+        return decodeQtPictureFrom(device, kind);
+    } catch (const UserError&) {
+        if (device.isCancelled())
+            throw UserError(readingCancelledText(path));
+        throw;
+    }
 }
 
 QImage decodeQtPicture(const QByteArray& bytes, PictureKind kind) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <atomic>
 
 // Reads a PNG, TIFF (its first page), GIF (its first frame) or WebP file with Qt's image reader,
 // as `kind` says, whatever the file's contents: a file whose contents are of another kind is not
@@ -16,7 +17,9 @@
 // "Cannot open file <path>", "<kind> image is not valid", "<kind> image is too large to open",
 // "Not enough memory to open the <kind> image", and "This system cannot read <kind> images" where
 // Qt's image format plugins are missing (TIFF, WebP); <kind> is PNG, TIFF, GIF or WebP.
-QImage readQtPicture(const QString& path, PictureKind kind);
+// Setting `cancelled` from another thread stops the read with "Reading <path> was cancelled".
+QImage readQtPicture(const QString& path, PictureKind kind,
+                     const std::atomic<bool>* cancelled = nullptr);
 
 // The same for the bytes of a file.
 QImage decodeQtPicture(const QByteArray& bytes, PictureKind kind);

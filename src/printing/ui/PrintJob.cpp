@@ -1,13 +1,14 @@
 #include "printing/ui/PrintJob.h"
 #include "widgets/DialogStacking.h"
 
-#include "io/AtomicFile.h"
 #include "core/UserError.h"
+#include "io/AtomicFile.h"
+#include "printing/PrintedPdfCheck.h"
 #include "widgets/FileCommandDialog.h"
 #include "widgets/WaitCursor.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -51,11 +52,13 @@ private:
     QString fileName_;
 };
 
-// Prints into a scratch file and copies it over the target only when the job succeeded.
+// Prints into a file in a private folder beside the target, on the target's own disk, and renames
+// it over the target only once it is checked whole: the PDF printer reports success after writes
+// that failed (a full disk), which once left an empty file in place of the old one.
 void printToPdfFile(QPrinter& printer, const QString& path,
                     const std::function<void(QPrinter&)>& job) {
     const QString cannotCreate = QStringLiteral("Cannot create file %1").arg(path);
-    QTemporaryDir folder;
+    QTemporaryDir folder(QFileInfo(path).absolutePath() + QStringLiteral("/.kurvex-print-XXXXXX"));
     if (!folder.isValid())
         throw UserError(withFailureReason(cannotCreate, folder.errorString()));
     const QString scratch = folder.filePath(QStringLiteral("print.pdf"));
@@ -63,17 +66,12 @@ void printToPdfFile(QPrinter& printer, const QString& path,
         PdfOutput output(printer, scratch);
         job(printer);
     }
-    QFile printed(scratch);
-    if (!printed.open(QIODevice::ReadOnly))
-        throw UserError(withFailureReason(cannotCreate, printed.errorString()));
-    writeFileAtomically(path, cannotCreate, [&printed](QIODevice& target) {
-        char chunk[64 * 1024];
-        for (qint64 got; (got = printed.read(chunk, sizeof chunk)) > 0;) {
-            if (target.write(chunk, got) != got)
-                return false;
-        }
-        return printed.atEnd();
-    });
+    const QString damage = damageInPrintedPdf(scratch);
+    if (!damage.isEmpty()) {
+        const QString refusal = writeRefusalIn(folder.path());
+        throw UserError(withFailureReason(cannotCreate, refusal.isEmpty() ? damage : refusal));
+    }
+    replaceFileWith(scratch, path, cannotCreate);
 }
 } // namespace
 
@@ -84,7 +82,11 @@ bool havePrinter() {
 bool runPrintJob(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& job) {
     if (havePrinter()) {
         WaitCursor wait;
-        job(printer);
+        // The print dialog can send the job to a PDF file instead of the printer.
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            printToPdfFile(printer, printer.outputFileName(), job);
+        else
+            job(printer);
         return true;
     }
     const std::optional<QString> path = choosePdfFile(parent);

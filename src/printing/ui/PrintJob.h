@@ -12,7 +12,9 @@ bool havePrinter();
 
 // Runs a print job on the shared printer. Where no printer is installed, the user first chooses a
 // PDF file (a save dialog, "PDF Files (*.pdf)") and the job is printed into it; the printer's own
-// output is restored afterwards, and the file is replaced only when the whole job succeeded.
+// output is restored afterwards. The job is printed into a file beside the chosen one, which it
+// replaces only when the job succeeded and the file written is a whole PDF; otherwise UserError
+// says why and the old file stays. The same holds for a job that the print dialog sent to a file.
 // The hourglass shows while the job runs. Returns false when the user cancelled the file choice.
 bool runPrintJob(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& job);
 
