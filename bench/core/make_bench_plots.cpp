@@ -3,7 +3,8 @@
 //   make_bench_plots FOLDER
 //
 // large.jpg and large.bmp (12000 x 9000 scanned plot, large.cal names the JPEG file) and
-// small.jpg (800 x 600, small.cal). The calibrations are linear, one grid step per unit.
+// small.jpg (800 x 600, small.cal) and open.jpg (1000 x 800, open.cal), the picture the start
+// figures open. The calibrations are linear, one grid step per unit.
 // For the time the window does not answer while a heavy picture is read: busy.pdf, a page of
 // 400,000 filled boxes that takes seconds to render, with busy.cal naming that page at 1200 dpi,
 // and deep.png, a 5000 x 5000 picture of 16-bit channels, slow to decode.
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
         if (!folder.mkpath(QStringLiteral(".")))
             throw UserError(QStringLiteral("Cannot create folder ") + folder.path());
         writePlot(folder, QStringLiteral("small"), QSize(800, 600), false);
+        writePlot(folder, QStringLiteral("open"), QSize(1000, 800), false);
         writePlot(folder, QStringLiteral("large"), QSize(12000, 9000), true);
         writeHeavyPictures(folder);
     } catch (const UserError& error) {

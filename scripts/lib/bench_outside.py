@@ -2,7 +2,7 @@
 """Measures the program from outside, as a user meets it: a fresh process per figure on the X
 display named by DISPLAY (Xvfb with a window manager), times taken from exec or from a key or click
 sent through XTEST to a moment the program reports under KURVEX_TRACE, CPU and memory read from
-/proc. Floors (djpeg, cat) run in the same rounds, interleaved. Prints `name: value` lines; a
+/proc. Floors (djpeg, cat, bare windows of the same toolkit) run in the same rounds, interleaved. Prints `name: value` lines; a
 figure whose moment never came is printed as `n/a`, and the run goes on.
 
     bench_outside.py BUILD_DIR WORK_DIR [PREFIX...]
@@ -25,6 +25,9 @@ CAPTURES = 100
 MOVES = 2000
 MOVE_ROUNDS = 3
 MOVE_SPACING_S = 0.004
+WHEEL_STEPS = 60  # each way: down the large picture, then back up
+WHEEL_ROUNDS = 3
+WHEEL_SPACING_S = 0.02
 OPEN_TIMEOUT_S = 60
 CLICK_TIMEOUT_S = 10
 SAVE_TIMEOUT_S = 120
@@ -204,6 +207,7 @@ class Bench:
         self.kurvex = os.path.join(build, "kurvex")
         self.freshopen = os.path.join(build, "bench_freshopen")
         self.pointer_floor = os.path.join(build, "qt_pointer_floor")
+        self.start_floor = os.path.join(build, "qt_start_floor")
         self.x11_ping = os.path.join(build, "x11_ping")
         self.work = work
         self.plots = os.path.join(work, "plots")
@@ -220,12 +224,12 @@ class Bench:
         return Program(binary or self.kurvex, os.path.join(self.work, f"home{self.starts}"),
                        arguments)
 
-    def time_program(self, kind, arguments, event, timeout=OPEN_TIMEOUT_S):
-        """Exec to `event` in ms for a fresh program; None, and no more tries of `kind`, when the
-        moment does not come."""
-        if kind in self.unavailable or not os.access(self.kurvex, os.X_OK):
+    def time_program(self, kind, arguments, event, timeout=OPEN_TIMEOUT_S, binary=None):
+        """Exec to `event` in ms for a fresh program (the one of `binary`, else Kurvex); None, and
+        no more tries of `kind`, when the moment does not come."""
+        if kind in self.unavailable or not os.access(binary or self.kurvex, os.X_OK):
             return None
-        program = self.start(*arguments)
+        program = self.start(*arguments, binary=binary)
         try:
             stamp = program.wait_for(event, 0, timeout)
         finally:
@@ -501,8 +505,6 @@ class Bench:
                 beyond = m[size] - m["floor"]
             report(f"move_cpu_ms_{size}_beyond_floor", beyond, 3)
 
-    # Start-up: exec to the main window painted.
-
     # How long the window does not answer while a heavy picture is read.
 
     def longest_unanswered_ms(self, arguments):
@@ -558,10 +560,99 @@ class Bench:
         values = list(figures.values())
         report("gui_blocked_ms_max", max(values) if None not in values else None, 0)
 
+    # Start-up: exec to the main window painted.
+
+    def floor_start_ms(self):
+        """Exec to the first paint of the bare main window with a menu bar and a table."""
+        return self.time_program("floor start", [], "window-painted", 30, self.start_floor)
+
     def measure_startup(self):
-        times = [self.time_program("startup", [], "window-painted", 30) for _ in range(STARTS)]
+        times, floors = [], []
+        # The first starts fill the system's caches.
+        self.time_program("warm-up start", [], "window-painted", 30)
+        self.floor_start_ms()
+        for _ in range(STARTS):
+            times.append(self.time_program("startup", [], "window-painted", 30))
+            floors.append(self.floor_start_ms())
         self.startup_ms = median_or_none(times)
+        floor = median_or_none(floors)
         report("startup_ms", self.startup_ms, 0)
+        report("startup_floor_ms", floor, 0)
+        report("startup_ratio_qt_floor", ratio(self.startup_ms, floor))
+
+    # A 1000 x 800 JPEG named on the command line: exec to the picture painted, against the bare
+    # window's start plus djpeg's decode of the same file.
+
+    def measure_open_small(self):
+        jpeg = self.plot("open.jpg")
+        times = {"open": [], "floor": [], "djpeg": []}
+        self.time_program("warm-up open small", [jpeg], "picture-painted")
+        for _ in range(STARTS):
+            times["open"].append(self.time_program("open small", [jpeg], "picture-painted"))
+            times["floor"].append(self.floor_start_ms())
+            times["djpeg"].append(
+                run_timed_ms(["djpeg", "-dct", "float", "-outfile", "/dev/null", jpeg]))
+        m = {k: median_or_none(v) for k, v in times.items()}
+        floor = None
+        if m["floor"] is not None and m["djpeg"] is not None:
+            floor = m["floor"] + m["djpeg"]
+        report("open_small_ms", m["open"], 0)
+        report("open_small_floor_ms", floor, 0)
+        report("djpeg_small_ms", m["djpeg"], 1)
+        report("open_small_ratio_floor", ratio(m["open"], floor))
+
+    def measure_rss_small(self):
+        """Resident memory with the 1000 x 800 picture shown, and the bare window's."""
+        values, floors = [], []
+        for _ in range(ROUNDS):
+            program = self.open_picture_shown([self.plot("open.jpg")])
+            if program is not None:
+                values.append(resident_mb(program.pid))
+                program.stop()
+            floor = self.start(binary=self.start_floor)
+            if floor.wait_for("window-painted", 0, 30) is not None:
+                time.sleep(0.5)
+                floors.append(resident_mb(floor.pid))
+            floor.stop()
+        report("rss_mb_small", median_or_none(values), 1)
+        report("rss_mb_qt_floor", median_or_none(floors), 1)
+
+    # Process CPU per wheel step over the large picture, scrolling it down and back up.
+
+    def wheel_cpu_ms(self):
+        program = self.open_picture_shown([self.plot("large.cal")])
+        if program is None:
+            return None
+        xdo = Xdo()
+        try:
+            left, top, right, bottom = PICTURE_REGION
+            xdo.send(f"mousemove {(left + right) // 2} {(top + bottom) // 2}")
+            time.sleep(1.0)
+            idle_begin, idle_cpu = time.monotonic(), process_cpu_ms(program.pid)
+            time.sleep(1.0)
+            idle_rate = (process_cpu_ms(program.pid) - idle_cpu) / (time.monotonic() - idle_begin)
+            begin, cpu = time.monotonic(), process_cpu_ms(program.pid)
+            # Button 5 turns the wheel down one step, button 4 up.
+            for button in (5, 4):
+                for _ in range(WHEEL_STEPS):
+                    xdo.send(f"click {button}")
+                    time.sleep(WHEEL_SPACING_S)
+            last = process_cpu_ms(program.pid)
+            for _ in range(30):
+                time.sleep(0.1)
+                current = process_cpu_ms(program.pid)
+                if current == last:
+                    break
+                last = current
+            spent = last - cpu - idle_rate * (time.monotonic() - begin)
+            return max(spent, 0.0) / (2 * WHEEL_STEPS)
+        finally:
+            xdo.close()
+            program.stop()
+
+    def measure_wheel(self):
+        report("wheel_cpu_ms_large",
+               median_or_none([self.wheel_cpu_ms() for _ in range(WHEEL_ROUNDS)]), 3)
 
 
 def main():
@@ -573,7 +664,10 @@ def main():
         note(f"no program at {bench.kurvex}: only the floors and core figures are measured")
     subprocess.run([os.path.join(sys.argv[1], "make_bench_plots"), bench.plots], check=True)
     measurements = [
-        (bench.measure_startup, ["startup_ms"]),
+        (bench.measure_startup, ["startup_ms", "startup_floor_ms", "startup_ratio_qt_floor"]),
+        (bench.measure_open_small, ["open_small_ms", "open_small_ratio_floor"]),
+        (bench.measure_rss_small, ["rss_mb_small", "rss_mb_qt_floor"]),
+        (bench.measure_wheel, ["wheel_cpu_ms_large"]),
         (bench.measure_open, ["open_jpeg_large_ratio_djpeg", "open_bmp_large_ratio_cat"]),
         (bench.measure_capture,
          ["first_capture_ms_large", "first_click_ms_qt_floor", "rss_mb_after_capture_large"]),

@@ -1,13 +1,11 @@
 // The main window's creation, layout, status bar and the updates it takes from the session.
 #include "app/MainWindow.h"
 
-#include "app/AboutDialog.h"
 #include "app/CalibrationDialog.h"
 #include "app/ExtractionDialog.h"
 #include "app/ZoomWindow.h"
 #include "core/NumberFormat.h"
 #include "core/Session.h"
-#include "widgets/DialogStacking.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/Icons.h"
@@ -21,7 +19,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -51,11 +48,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_calibrationDialog = new CalibrationDialog(*m_session, this);
     m_zoomWindow = new ZoomWindow(*m_session, *m_pointerFramePacer, this);
     m_extractionDialog = new ExtractionDialog(*m_session, this);
-    m_aboutDialog = new AboutDialog(this);
-    m_colorDialog = new QColorDialog(Qt::black, this);
-    m_colorDialog->setObjectName(QStringLiteral("colorDialog"));
-    m_colorDialog->setOption(QColorDialog::DontUseNativeDialog);
-    keepAboveToolWindows(*m_colorDialog);
+    // The About box and the colour dialog are made when first asked for: the start does not wait
+    // for windows it does not show.
 
     createActions();
     createMenus();

@@ -215,8 +215,9 @@ private:
     QColor m_lastColor = Qt::black;
     QColor m_gridColor = QColor(0, 170, 0);
 
-    // The dialogs of the file commands, each remembering the file chosen last.
-    FileCommandDialog m_openDialog{FileCommandDialog::Mode::Open, openFilter()};
+    // The dialogs of the file commands, each remembering the file chosen last. The Open dialog is
+    // made on first use: its file types ask every image plugin what it reads, loading them all.
+    std::optional<FileCommandDialog> m_openDialog;
     FileCommandDialog m_saveCalibrationDialog{
         FileCommandDialog::Mode::Save,
         QStringLiteral("Calibration File (*.cal)|*.cal|All Files (*.*)|*.*")};

@@ -31,7 +31,9 @@ QString MainWindow::openFilter() {
 }
 
 void MainWindow::openFile() {
-    if (const std::optional<QString> path = m_openDialog.run(this))
+    if (!m_openDialog)
+        m_openDialog.emplace(FileCommandDialog::Mode::Open, openFilter());
+    if (const std::optional<QString> path = m_openDialog->run(this))
         openFile(*path);
 }
 

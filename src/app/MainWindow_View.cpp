@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/ZoomWindow.h"
 #include "core/Session.h"
+#include "widgets/DialogStacking.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/PictureCanvas.h"
 #include "widgets/PictureView.h"
@@ -31,6 +32,12 @@ void MainWindow::setCrosshairWidth(QAction* choice) {
 }
 
 QColor MainWindow::askColor() {
+    if (!m_colorDialog) {
+        m_colorDialog = new QColorDialog(Qt::black, this);
+        m_colorDialog->setObjectName(QStringLiteral("colorDialog"));
+        m_colorDialog->setOption(QColorDialog::DontUseNativeDialog);
+        keepAboveToolWindows(*m_colorDialog);
+    }
     // A colour the user cancelled is not offered again.
     m_colorDialog->setCurrentColor(m_lastColor);
     restoreWindowPlace(*m_colorDialog, QStringLiteral("colorDialog"));
@@ -55,6 +62,8 @@ void MainWindow::chooseMarkerColor() {
 }
 
 void MainWindow::showAbout() {
+    if (!m_aboutDialog)
+        m_aboutDialog = new AboutDialog(this);
     m_aboutDialog->exec();
 }
 

@@ -1,5 +1,8 @@
 #include "widgets/Icons.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
 // The icon files are compiled into the program; a static library's resources must be named once
 // so that the linker keeps them.
 static void loadIconResources() {
@@ -51,12 +54,26 @@ IconSource sourceOf(CommandImage image) {
     return {nullptr, "help"};
 }
 
+// The program's own icons are PNG files and are read as such: a reader left to find the kind of
+// a file asks every image plugin first, which loads them all while the window is being built.
+QPixmap ownPicture(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QIcon ownIcon(const QString& path) {
+    QIcon icon;
+    icon.addPixmap(ownPicture(path));
+    return icon;
+}
+
 } // namespace
 
 QIcon commandIcon(CommandImage image) {
     loadIconResources();
     const IconSource source = sourceOf(image);
-    const QIcon own(QStringLiteral(":/icons/%1.png").arg(QLatin1String(source.file)));
+    const QIcon own = ownIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(source.file)));
     return source.themeName ? QIcon::fromTheme(QLatin1String(source.themeName), own) : own;
 }
 
@@ -64,6 +81,6 @@ QIcon applicationIcon() {
     loadIconResources();
     QIcon icon;
     for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/kurvex-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(ownPicture(QStringLiteral(":/icons/kurvex-%1.png").arg(size)));
     return icon;
 }

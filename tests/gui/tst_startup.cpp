@@ -37,7 +37,9 @@ void StartupTest::windowsAndStartState() {
     QCOMPARE(program->zoomWindow()->windowTitle(), QStringLiteral("Zoom 2X"));
     QVERIFY(program->zoomWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!program->calibrationDialog()->isVisible());
-    QVERIFY(!program->find<QDialog>("aboutDialog")->isVisible());
+    // The About box is made when first asked for.
+    const auto* about = program->window().findChild<QDialog*>(QStringLiteral("aboutDialog"));
+    QVERIFY(!about || !about->isVisible());
     QVERIFY(!program->session().isCalibrated());
 
     const Session& s = program->session();
