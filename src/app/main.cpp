@@ -1,10 +1,19 @@
 #include "app/Application.h"
+#include "app/CommandLineExport.h"
 #include "app/MainWindow.h"
 #include "widgets/ErrorReport.h"
 
 #include <QTimer>
 
+#include <QCoreApplication>
+#include <cstring>
+
 int main(int argc, char** argv) {
+    // An export from the command line runs without a window, and so without a display.
+    if (argc > 1 && std::strcmp(argv[1], "--export") == 0) {
+        QCoreApplication core(argc, argv);
+        return *runCommandLineExport(core.arguments());
+    }
     KurvexApplication app(argc, argv);
     // A file named on the command line (a picture or a calibration file) opens as File > Open
     // File would open it, once the window is up.

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -33,6 +34,7 @@ private slots:
     void unsavedWorkIsAskedFor_data();
     void unsavedWorkIsAskedFor();
     void csvHoldsThePointsAtFullPrecision();
+    void commandLineExport();
 
 private:
     void digitize() {
@@ -113,6 +115,40 @@ void ProjectTest::csvHoldsThePointsAtFullPrecision() {
     // Pixel (200, 250) is data (2.5, 2.5) exactly; the table shows six digits, the file all.
     QCOMPARE(lines.value(2), QByteArray("2.5,2.5\r"));
     QCOMPARE(lines.size(), 5);
+}
+
+// `kurvex --export` writes a project's points without a window; a file it cannot read gives a
+// message and a non-zero status, and no file.
+void ProjectTest::commandLineExport() {
+    digitize();
+    const QString project = dir->filePath(QStringLiteral("figure.kurvex"));
+    QVERIFY(program->window().saveProjectAs(project));
+    const QString binary = QCoreApplication::applicationDirPath() + QStringLiteral("/kurvex");
+    QVERIFY(QFile::exists(binary));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    const QString csv = dir->filePath(QStringLiteral("out.csv"));
+    process.start(binary, {QStringLiteral("--export"), csv, project});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("2.5,2.5\r\n"));
+
+    const QString broken = dir->filePath(QStringLiteral("broken.kurvex"));
+    QFile brokenFile(broken);
+    QVERIFY(brokenFile.open(QIODevice::WriteOnly));
+    brokenFile.write("not a project");
+    brokenFile.close();
+    const QString none = dir->filePath(QStringLiteral("none.csv"));
+    process.start(binary, {QStringLiteral("--export"), none, broken});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardError().startsWith("kurvex: "));
+    QVERIFY(!QFile::exists(none));
 }
 
 QTEST_MAIN(ProjectTest)
