@@ -2,6 +2,7 @@
 
 #include "widgets/DialogStacking.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -69,6 +70,9 @@ SaveAnswer askToSave(const QString& text, const QString& caption) {
     keepAboveToolWindows(box);
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Save);
+    // Alt keys for the keyboard: Return saves, Escape cancels, Alt+D discards.
+    box.button(QMessageBox::Save)->setText(QApplication::translate("UserMessages", "&Save"));
+    box.button(QMessageBox::Discard)->setText(QApplication::translate("UserMessages", "&Discard"));
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveAnswer::Save;

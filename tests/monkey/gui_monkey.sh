@@ -277,6 +277,12 @@ close_program() {
     done
     xdotool windowactivate --sync "$main_window" 2>/dev/null || true
     xdotool key alt+F4 2>/dev/null || true
+    # Work changed by the events is given up when the program asks whether to save it.
+    local question
+    if question="$(wait_until 3 xdotool search --onlyvisible --pid "$PROGRAM_PID" \
+        --name '^Save Changes\?$' 2>/dev/null)"; then
+        xdotool windowactivate --sync "$(echo "$question" | head -n 1)" key alt+d 2>/dev/null || true
+    fi
     if ! wait_until "$answer_seconds" eval '! program_running'; then
         check_answers "while closing"
         echo "the program still runs $answer_seconds s after its window was closed: ended" >&2
