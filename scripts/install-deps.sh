@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libpoppler-qt6-dev libxlsxwriter-dev
   libzip-dev
+  # Translations: lupdate and lrelease for the catalogues, and the toolkit's own catalogues.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs unzip
   # The GUI monkey: its ping of the program's window, and the stacks it saves of a hung program.

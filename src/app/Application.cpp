@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/UserLanguage.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/Icons.h"
 
@@ -7,6 +8,7 @@ KurvexApplication::KurvexApplication(int& argc, char** argv) : QApplication(argc
     setApplicationName(QStringLiteral("Kurvex"));
     setOrganizationName(QStringLiteral("Kurvex"));
     setWindowIcon(applicationIcon());
+    installTranslations(*this);
 }
 
 bool KurvexApplication::notify(QObject* receiver, QEvent* event) {

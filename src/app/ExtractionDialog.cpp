@@ -61,10 +61,6 @@ QPoint besidePicture(const QRect& picture, QSize size, const QRect& screen) {
     return ontoScreen(QPoint(x, picture.top()), size, screen);
 }
 
-QString translated(const char* text, int n = -1) {
-    return QCoreApplication::translate("ExtractionDialog", text, nullptr, n);
-}
-
 // Runs the work of a worker thread, turning a refusal into the outcome's message.
 template <typename Outcome, typename Work> void runGuardedForOutcome(Outcome& outcome, Work work) {
     try {
@@ -72,43 +68,51 @@ template <typename Outcome, typename Work> void runGuardedForOutcome(Outcome& ou
     } catch (const UserError& error) {
         outcome.refusal = error.text();
     } catch (const std::bad_alloc&) {
-        outcome.refusal = QStringLiteral("Out of memory");
+        outcome.refusal = ExtractionDialog::tr("Out of memory");
     }
 }
 
 // What a curve extraction did, in sentences for the status.
 QString curveReport(const ExtractionResult& result, const ExtractionRequest& request) {
-    QStringList told{translated("%n point(s) found.", int(result.points.size()))};
+    QStringList told{
+        ExtractionDialog::tr("%n point(s) found.", nullptr, int(result.points.size()))};
     if (result.gaps > 0)
         told << (request.interpolateGaps
-                     ? translated("%n gap(s) in the curve bridged and filled in.", result.gaps)
-                     : translated("%n gap(s) in the curve bridged and kept as gaps.", result.gaps));
+                     ? ExtractionDialog::tr("%n gap(s) in the curve bridged and filled in.",
+                                            nullptr, result.gaps)
+                     : ExtractionDialog::tr("%n gap(s) in the curve bridged and kept as gaps.",
+                                            nullptr, result.gaps));
     if (result.moved > 0)
-        told << translated("%n point(s) moved out of a gap to the nearest point of the curve.",
-                           result.moved);
+        told << ExtractionDialog::tr(
+            "%n point(s) moved out of a gap to the nearest point of the curve.", nullptr,
+            result.moved);
     if (result.missing > 0)
-        told << translated("%1 of the %2 points fell in gaps too long to move them and are "
-                           "left out.")
+        told << ExtractionDialog::tr(
+                    "%1 of the %2 points fell in gaps too long to move them and are "
+                    "left out.")
                     .arg(result.missing)
                     .arg(request.spacing.count);
     if (result.leftOut > 0)
-        told << translated("%n stretch(es) of the colour left out as not the curve's.",
-                           result.leftOut);
+        told << ExtractionDialog::tr("%n stretch(es) of the colour left out as not the curve's.",
+                                     nullptr, result.leftOut);
     if (result.unresolvedCrossings > 0)
-        told << translated("The curve ends where a crossing curve of its colour runs too much "
-                           "alike to tell them apart: accept, then extract again from a click "
-                           "beyond the crossing to take the rest.");
+        told << ExtractionDialog::tr(
+            "The curve ends where a crossing curve of its colour runs too much "
+            "alike to tell them apart: accept, then extract again from a click "
+            "beyond the crossing to take the rest.");
     return told.join(QLatin1Char(' '));
 }
 
 // What a marker search did, in sentences for the status.
 QString markersReport(const MarkerSearchResult& result) {
-    QStringList told{translated("%n marker(s) found.", int(result.centres.size()))};
+    QStringList told{
+        ExtractionDialog::tr("%n marker(s) found.", nullptr, int(result.centres.size()))};
     if (result.split > 0)
-        told << translated("%n group(s) of touching markers split.", result.split);
+        told << ExtractionDialog::tr("%n group(s) of touching markers split.", nullptr,
+                                     result.split);
     if (result.leftOut > 0)
-        told << translated("%n blob(s) of the colour of another size or shape left out.",
-                           result.leftOut);
+        told << ExtractionDialog::tr("%n blob(s) of the colour of another size or shape left out.",
+                                     nullptr, result.leftOut);
     return told.join(QLatin1Char(' '));
 }
 } // namespace

@@ -219,24 +219,22 @@ private:
     // made on first use: its file types ask every image plugin what it reads, loading them all.
     std::optional<FileCommandDialog> m_openDialog;
     FileCommandDialog m_saveCalibrationDialog{
-        FileCommandDialog::Mode::Save,
-        QStringLiteral("Calibration File (*.cal)|*.cal|All Files (*.*)|*.*")};
+        FileCommandDialog::Mode::Save, tr("Calibration File (*.cal)|*.cal|All Files (*.*)|*.*")};
     FileCommandDialog m_exportTextDialog{FileCommandDialog::Mode::Save,
-                                         QStringLiteral("ASCII Files|*.txt|All Files|*.*"),
+                                         tr("ASCII Files|*.txt|All Files|*.*"),
                                          QStringLiteral("txt")};
     FileCommandDialog m_exportXlsxDialog{FileCommandDialog::Mode::Save,
-                                         QStringLiteral("Excel Files|*.xlsx|All Files|*.*"),
+                                         tr("Excel Files|*.xlsx|All Files|*.*"),
                                          QStringLiteral("xlsx")};
     FileCommandDialog m_exportCsvDialog{FileCommandDialog::Mode::Save,
-                                        QStringLiteral("CSV Files|*.csv|All Files|*.*"),
-                                        QStringLiteral("csv")};
+                                        tr("CSV Files|*.csv|All Files|*.*"), QStringLiteral("csv")};
     FileCommandDialog m_saveProjectDialog{FileCommandDialog::Mode::Save,
-                                          QStringLiteral("Kurvex Projects|*.kurvex|All Files|*.*"),
+                                          tr("Kurvex Projects|*.kurvex|All Files|*.*"),
                                           QStringLiteral("kurvex")};
     FileCommandDialog m_exportDocxDialog{FileCommandDialog::Mode::Save,
-                                         QStringLiteral("MS Word Files|*.docx|All Files|*.*"),
+                                         tr("MS Word Files|*.docx|All Files|*.*"),
                                          QStringLiteral("docx")};
     FileCommandDialog m_savePictureDialog{
         FileCommandDialog::Mode::Save,
-        QStringLiteral("Bitmap File|*.bmp|Jpeg File|*.jpg;*.jpeg|PNG File|*.png")};
+        tr("Bitmap File|*.bmp|Jpeg File|*.jpg;*.jpeg|PNG File|*.png")};
 };

@@ -94,14 +94,16 @@ void MainWindow::capturePoint(QPointF position) {
 }
 
 void MainWindow::onPictureMoved(QPointF position) {
-    setStatusText(PixelXPanel, tr("X Pixel: ") + formatPixelPosition(position.x()));
-    setStatusText(PixelYPanel, tr("Y Pixel: ") + formatPixelPosition(position.y()));
+    setStatusText(PixelXPanel, tr("X Pixel: %1").arg(formatPixelPosition(position.x())));
+    setStatusText(PixelYPanel, tr("Y Pixel: %1").arg(formatPixelPosition(position.y())));
     if (m_session->isCalibrated()) {
         const DataPoint point = m_session->dataAt(position);
         if (point.hasValue) {
             const QChar separator = userDecimalSeparator();
-            setStatusText(DataXPanel, tr("X data: ") + formatGeneral(point.dataX, 4, separator));
-            setStatusText(DataYPanel, tr("Y data: ") + formatGeneral(point.dataY, 4, separator));
+            setStatusText(DataXPanel,
+                          tr("X data: %1").arg(formatGeneral(point.dataX, 4, separator)));
+            setStatusText(DataYPanel,
+                          tr("Y data: %1").arg(formatGeneral(point.dataY, 4, separator)));
         } else {
             setStatusText(DataXPanel, tr("X data: no value"));
             setStatusText(DataYPanel, tr("Y data: no value"));

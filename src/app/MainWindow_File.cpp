@@ -24,10 +24,11 @@
 
 QString MainWindow::openFilter() {
     const QString patterns = readablePicturePatterns().join(QLatin1Char(';'));
-    return tr("All Pictures") + QLatin1Char('|') + patterns +
-           QStringLiteral("|Bitmap Images (*.bmp)|*.bmp|Jpeg Images (*.jpg, *.jpeg)|*.jpg;*.jpeg|"
-                          "Calibration Files (*.cal)|*.cal|Kurvex Projects (*.kurvex)|*.kurvex|"
-                          "All Files|*.*");
+    // One text for the translators: the descriptions and the bars between them belong together.
+    return tr("All Pictures|%1|Bitmap Images (*.bmp)|*.bmp|Jpeg Images (*.jpg, "
+              "*.jpeg)|*.jpg;*.jpeg|"
+              "Calibration Files (*.cal)|*.cal|Kurvex Projects (*.kurvex)|*.kurvex|All Files|*.*")
+        .arg(patterns);
 }
 
 void MainWindow::openFile() {

@@ -2,6 +2,7 @@
 // About box and the manual.
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
+#include "app/UserLanguage.h"
 #include "app/ZoomWindow.h"
 #include "core/Session.h"
 #include "widgets/DialogStacking.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollArea>
 #include <algorithm>
 #include <cmath>
@@ -71,7 +73,7 @@ void MainWindow::showHelp() {
     if (!m_helpWindow)
         m_helpWindow = new HelpWindow(this);
     m_helpWindow->setObjectName(QStringLiteral("helpWindow"));
-    m_helpWindow->showManual(m_helpFile);
+    m_helpWindow->showManual(manualInLanguage(m_helpFile, QLocale::system().uiLanguages()));
 }
 
 namespace {

@@ -34,7 +34,7 @@ RenderedPreview renderPreviewOf(const QString& path, int pageIndex,
     } catch (const UserError& error) {
         return {QImage(), error.text()};
     } catch (const std::bad_alloc&) {
-        return {QImage(), QStringLiteral("Out of memory")};
+        return {QImage(), PdfPageDialog::tr("Out of memory")};
     }
 }
 } // namespace

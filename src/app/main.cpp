@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/CommandLineExport.h"
 #include "app/MainWindow.h"
+#include "app/UserLanguage.h"
 #include "widgets/ErrorReport.h"
 
 #include <QTimer>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     // An export from the command line runs without a window, and so without a display.
     if (argc > 1 && std::strcmp(argv[1], "--export") == 0) {
         QCoreApplication core(argc, argv);
+        installTranslations(core);
         return *runCommandLineExport(core.arguments());
     }
     KurvexApplication app(argc, argv);

@@ -1,24 +1,36 @@
 #include "core/Calibration.h"
 
-#include "core/UserError.h"
 #include "core/NumberFormat.h"
+#include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-const QString kDivisionByZero = QStringLiteral("Floating point division by zero");
-const QString kInvalidOperation = QStringLiteral("Invalid floating point operation");
-const QString kOverflow = QStringLiteral("Floating point overflow");
+// The context of these messages in the translation catalogues.
+struct CalibrationText {
+    Q_DECLARE_TR_FUNCTIONS(Calibration)
+};
+
+QString divisionByZeroText() {
+    return CalibrationText::tr("Floating point division by zero");
+}
+QString invalidOperationText() {
+    return CalibrationText::tr("Invalid floating point operation");
+}
+QString overflowText() {
+    return CalibrationText::tr("Floating point overflow");
+}
 
 // A value that reached infinity or NaN in a sum or product counts as the platform's overflow or
 // invalid operation.
 double checked(double value) {
     if (std::isnan(value))
-        throw UserError(kInvalidOperation);
+        throw UserError(invalidOperationText());
     if (std::isinf(value))
-        throw UserError(kOverflow);
+        throw UserError(overflowText());
     return value;
 }
 
@@ -28,11 +40,11 @@ constexpr double kDegreesPerRadian = 180.0 / M_PI;
 
 double checkedDivide(double numerator, double denominator) {
     if (std::isnan(numerator) || std::isnan(denominator))
-        throw UserError(kInvalidOperation);
+        throw UserError(invalidOperationText());
     if (denominator == 0.0)
-        throw UserError(numerator == 0.0 ? kInvalidOperation : kDivisionByZero);
+        throw UserError(numerator == 0.0 ? invalidOperationText() : divisionByZeroText());
     if (std::isinf(numerator) && std::isinf(denominator))
-        throw UserError(kInvalidOperation);
+        throw UserError(invalidOperationText());
     return checked(numerator / denominator);
 }
 
@@ -57,16 +69,18 @@ SolveOutcome solveCalibration(Calibration& s, const TextTable& table, PlotType p
             s.refU[r] = number(DataXColumn, r);
             const double dataY = number(DataYColumn, r);
             if (!(dataY > 0)) {
-                outcome.refusal = {QStringLiteral("Data must be positive for a semi-log plot!"),
-                                   QStringLiteral("Error")};
+                outcome.refusal = {
+                    CalibrationText::tr("Data must be positive for a semi-log plot!"),
+                    CalibrationText::tr("Error")};
                 return outcome;
             }
             s.refV[r] = std::log(dataY);
             break;
         }
         case PlotType::LogLog: {
-            const SolveRefusal refusal{QStringLiteral("Data must be positive for a log-log plot!"),
-                                       QStringLiteral("Error")};
+            const SolveRefusal refusal{
+                CalibrationText::tr("Data must be positive for a log-log plot!"),
+                CalibrationText::tr("Error")};
             const double dataX = number(DataXColumn, r);
             if (!(dataX > 0)) {
                 outcome.refusal = refusal;
@@ -85,8 +99,8 @@ SolveOutcome solveCalibration(Calibration& s, const TextTable& table, PlotType p
         ++complete;
     }
     if (complete < 3) {
-        outcome.refusal = {QStringLiteral("Calibration grid is incomplete"),
-                           QStringLiteral("Oops !")};
+        outcome.refusal = {CalibrationText::tr("Calibration grid is incomplete"),
+                           CalibrationText::tr("Oops !")};
         return outcome;
     }
 
@@ -110,8 +124,8 @@ SolveOutcome solveCalibration(Calibration& s, const TextTable& table, PlotType p
     }
     if (s.collinear) {
         outcome.refusal = {
-            QStringLiteral("You cannot calibrate with all 3 points along the same line."),
-            QStringLiteral("Calibration Error")};
+            CalibrationText::tr("You cannot calibrate with all 3 points along the same line."),
+            CalibrationText::tr("Calibration Error")};
         return outcome;
     }
 
@@ -151,8 +165,8 @@ SolveOutcome solveCalibration(Calibration& s, const TextTable& table, PlotType p
     s.axisAngle = axisAngle;
     outcome.solved = true;
     outcome.thetaText = QStringLiteral("θ = ") + formatGeneral(s.theta * kDegreesPerRadian, 3, sep);
-    outcome.axisAngleText =
-        QStringLiteral("Axis Angle = ") + formatGeneral(s.axisAngle * kDegreesPerRadian, 3, sep);
+    outcome.axisAngleText = CalibrationText::tr("Axis Angle = %1")
+                                .arg(formatGeneral(s.axisAngle * kDegreesPerRadian, 3, sep));
     s.calibrated = true;
     return outcome;
 }

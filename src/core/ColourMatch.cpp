@@ -12,17 +12,18 @@ namespace {
 // The distance from black to white.
 const float largestDistance = 255.0f * std::sqrt(3.0f);
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ColourMatch", text);
-}
+// The context of these messages in the translation catalogues.
+struct ColourMatchText {
+    Q_DECLARE_TR_FUNCTIONS(ColourMatch)
+};
 
 } // namespace
 
 ColourMatch::ColourMatch(QColor target, double tolerance) {
     if (!target.isValid())
-        throw UserError(tr("Choose the colour of the curve first."));
+        throw UserError(ColourMatchText::tr("Choose the colour of the curve first."));
     if (!(tolerance >= 0 && tolerance <= 100))
-        throw UserError(tr("The colour tolerance must lie between 0 and 100."));
+        throw UserError(ColourMatchText::tr("The colour tolerance must lie between 0 and 100."));
     const QColor rgb = target.toRgb();
     m_target = {float(rgb.red()), float(rgb.green()), float(rgb.blue())};
     m_threshold = float(tolerance / 100.0) * largestDistance;
@@ -53,11 +54,12 @@ QImage colourMatchMask(const QImage& picture, QColor colour, double tolerance, Q
     const ColourMatch match(colour, tolerance);
     const QRect clipped = area.intersected(picture.rect());
     if (clipped.isEmpty())
-        throw UserError(tr("The search area lies outside the picture."));
+        throw UserError(ColourMatchText::tr("The search area lies outside the picture."));
     const PixelReader pixels(picture, clipped);
     QImage mask(clipped.size(), QImage::Format_Alpha8);
     if (mask.isNull())
-        throw UserError(tr("There is not enough memory to show the matching pixels."));
+        throw UserError(
+            ColourMatchText::tr("There is not enough memory to show the matching pixels."));
     mask.setOffset(clipped.topLeft());
     std::vector<QRgb> row(size_t(clipped.width()));
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {

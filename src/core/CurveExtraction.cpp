@@ -32,9 +32,10 @@ ExtractionSpacing ExtractionSpacing::evenlySpread(int count) {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CurveExtraction", text);
-}
+// The context of these messages in the translation catalogues.
+struct CurveExtractionText {
+    Q_DECLARE_TR_FUNCTIONS(CurveExtraction)
+};
 
 bool isFinite(QPointF p) {
     return std::isfinite(p.x()) && std::isfinite(p.y());
@@ -52,7 +53,8 @@ TraceFrame frameFor(const ExtractionRequest& request) {
     const QPointF scan = unit(request.scan);
     const double sine = xAxis.x() * scan.y() - xAxis.y() * scan.x();
     if (!isFinite(xAxis) || !isFinite(scan) || std::abs(sine) < 0.1)
-        throw UserError(tr("The X axis and the scan direction must not be parallel."));
+        throw UserError(
+            CurveExtractionText::tr("The X axis and the scan direction must not be parallel."));
     return {QPointF(std::round(request.seed.x()), std::round(request.seed.y())), xAxis, scan};
 }
 
@@ -60,16 +62,17 @@ void checkSpacing(const ExtractionSpacing& spacing) {
     switch (spacing.mode) {
     case ExtractionSpacing::Mode::PixelStep:
         if (!(spacing.step >= 1 && std::isfinite(spacing.step)))
-            throw UserError(tr("The spacing in pixels must be at least 1."));
+            throw UserError(CurveExtractionText::tr("The spacing in pixels must be at least 1."));
         return;
     case ExtractionSpacing::Mode::DataXStep:
         if (!(spacing.step > 0 && std::isfinite(spacing.step)) || !spacing.dataX)
-            throw UserError(tr("The spacing in X must be a number above 0."));
+            throw UserError(CurveExtractionText::tr("The spacing in X must be a number above 0."));
         return;
     case ExtractionSpacing::Mode::EvenCount:
         if (spacing.count < 2 || spacing.count > maxExtractedPoints)
             throw UserError(
-                tr("The number of points must lie between 2 and %1.").arg(maxExtractedPoints));
+                CurveExtractionText::tr("The number of points must lie between 2 and %1.")
+                    .arg(maxExtractedPoints));
         return;
     }
 }
@@ -220,8 +223,8 @@ QVector<QPointF> everyDataX(const TraceFrame& frame, const std::vector<TracePoin
         if (joined(i))
             expected += std::abs(dataX[i + 1] - dataX[i]) / spacing.step + 1;
     if (expected > maxExtractedPoints)
-        throw UserError(
-            tr("This spacing in X would give more than %1 points.").arg(maxExtractedPoints));
+        throw UserError(CurveExtractionText::tr("This spacing in X would give more than %1 points.")
+                            .arg(maxExtractedPoints));
 
     QVector<QPointF> points;
     bool stretchHasPoint = false;
@@ -259,12 +262,13 @@ ExtractionResult extractCurve(const QImage& picture, const ExtractionRequest& re
                               const ExtractionProgress& progress) {
     const QRect area = request.searchBox.intersected(picture.rect());
     if (picture.isNull() || area.isEmpty())
-        throw UserError(tr("The search area lies outside the picture."));
+        throw UserError(CurveExtractionText::tr("The search area lies outside the picture."));
     if (!isFinite(request.seed) ||
         !QRectF(area).adjusted(-0.5, -0.5, 0.5, 0.5).contains(request.seed))
-        throw UserError(tr("The starting point lies outside the search area."));
+        throw UserError(
+            CurveExtractionText::tr("The starting point lies outside the search area."));
     if (!(request.maxGap >= 0))
-        throw UserError(tr("The longest gap must not be negative."));
+        throw UserError(CurveExtractionText::tr("The longest gap must not be negative."));
     checkSpacing(request.spacing);
     const ColourMatch match(request.colour, request.tolerance);
     const TraceFrame frame = frameFor(request);
@@ -280,12 +284,15 @@ ExtractionResult extractCurve(const QImage& picture, const ExtractionRequest& re
         return result;
     case Trace::Outcome::NothingNearSeed:
         if (anyPixelMatches(pixels, match))
-            throw UserError(tr("No pixels of the chosen colour were found near the starting "
-                               "point."));
-        throw UserError(tr("No pixels of the chosen colour were found in the search area."));
+            throw UserError(CurveExtractionText::tr(
+                "No pixels of the chosen colour were found near the starting "
+                "point."));
+        throw UserError(CurveExtractionText::tr(
+            "No pixels of the chosen colour were found in the search area."));
     case Trace::Outcome::FilledArea:
-        throw UserError(tr("The chosen colour fills an area there, not a line: choose the curve's "
-                           "colour or a smaller tolerance."));
+        throw UserError(CurveExtractionText::tr(
+            "The chosen colour fills an area there, not a line: choose the curve's "
+            "colour or a smaller tolerance."));
     case Trace::Outcome::Traced:
         break;
     }

@@ -3,6 +3,7 @@
 #include "core/UserError.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,6 +12,11 @@
 #include <QVector>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct MarkersText {
+    Q_DECLARE_TR_FUNCTIONS(Markers)
+};
 
 // A small sans font as a desktop's 8-point default at 96 dpi, drawn without antialiasing so that
 // every pixel of a number is either the marker colour or white, also on palette pictures.
@@ -208,7 +214,7 @@ QImage markedPicture(const QImage& picture, const QVector<TakenPoint>& points) {
         else if (!marked.isDetached())
             marked = marked.copy();
         if (marked.isNull())
-            throw UserError(QStringLiteral("Out of memory"));
+            throw UserError(MarkersText::tr("Out of memory"));
         drawMarker(marked, point.position.toPoint(), i + 1, point.markerColor);
     }
     return marked;

@@ -2,6 +2,7 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
@@ -10,6 +11,11 @@
 #include <string>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct NumberFormatText {
+    Q_DECLARE_TR_FUNCTIONS(NumberFormat)
+};
 
 // Digits of |value| rounded to `precision` significant digits, half away from zero on the exact
 // binary value, and the decimal exponent e with |value| = 0.d1d2... x 10^e.
@@ -118,7 +124,8 @@ QStringList longestGeneralTexts(int precision, QChar decimalSeparator, QChar dig
 
 double parseFloat(const QString& text, QChar decimalSeparator) {
     const auto fail = [&text]() {
-        return UserError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        return UserError(
+            NumberFormatText::tr("'%1' is not a valid floating point value").arg(text));
     };
     const QString trimmed = text.trimmed();
     const QRegularExpressionMatch match = numberPattern(decimalSeparator).match(trimmed);

@@ -13,9 +13,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ScatterMarkerSearch", text);
-}
+// The context of these messages in the translation catalogues.
+struct ScatterMarkerSearchText {
+    Q_DECLARE_TR_FUNCTIONS(ScatterMarkerSearch)
+};
 
 // How far from the click a pixel of the colour is looked for.
 constexpr int seedRadius = 6;
@@ -347,10 +348,11 @@ MarkerSearchResult findScatterMarkers(const QImage& picture, const MarkerSearchR
                                       const ExtractionProgress& progress) {
     const QRect area = request.searchBox.intersected(picture.rect());
     if (picture.isNull() || area.isEmpty())
-        throw UserError(tr("The search area lies outside the picture."));
+        throw UserError(ScatterMarkerSearchText::tr("The search area lies outside the picture."));
     if (!std::isfinite(request.seed.x()) || !std::isfinite(request.seed.y()) ||
         !QRectF(area).adjusted(-0.5, -0.5, 0.5, 0.5).contains(request.seed))
-        throw UserError(tr("The starting point lies outside the search area."));
+        throw UserError(
+            ScatterMarkerSearchText::tr("The starting point lies outside the search area."));
     const ColourMatch match(request.colour, request.tolerance);
     const PixelReader pixels(picture, area);
     MarkerFinder finder(pixels, match, progress);
@@ -362,12 +364,14 @@ MarkerSearchResult findScatterMarkers(const QImage& picture, const MarkerSearchR
 
     const std::optional<QPoint> start = finder.nearestMatching(request.seed);
     if (!start)
-        throw UserError(tr("No marker of the chosen colour was found at the point clicked."));
+        throw UserError(ScatterMarkerSearchText::tr(
+            "No marker of the chosen colour was found at the point clicked."));
     const Blob clicked = finder.blobAt(*start, largestMarker);
     const qint64 area0 = finder.lastCount();
     if (area0 > largestMarker || clicked.bounds.width() > 500 || clicked.bounds.height() > 500)
-        throw UserError(tr("The chosen colour fills an area there, not a marker: choose the "
-                           "marker's colour or a smaller tolerance."));
+        throw UserError(ScatterMarkerSearchText::tr(
+            "The chosen colour fills an area there, not a marker: choose the "
+            "marker's colour or a smaller tolerance."));
 
     // How far a marker's extent and colour may stray from the clicked one's: noise and
     // anti-aliasing change a few edge pixels, more on a small marker. The colour held, each

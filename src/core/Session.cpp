@@ -21,7 +21,6 @@ const QString Session::kPastedPictureName = QStringLiteral("Untitled (pasted)");
 
 namespace {
 const QString kThetaLabel = QStringLiteral("θ = ");
-const QString kAxisAngleLabel = QStringLiteral("Axis Angle = ");
 
 // Solves a reference table; reference pixels on one line are refused too, since no data value
 // could be read off such a calibration.
@@ -34,9 +33,9 @@ SolveOutcome solveTable(Calibration& calibration, const TextTable& table, PlotTy
     const double* y = solved.refPixelY;
     if ((x[2] - x[1]) * (y[3] - y[1]) - (x[3] - x[1]) * (y[2] - y[1]) == 0) {
         outcome.solved = false;
-        outcome.refusal = {QStringLiteral("The three reference points lie on one line on the "
-                                          "picture. Pick three points that are not in a line."),
-                           QStringLiteral("Calibration Error")};
+        outcome.refusal = {Session::tr("The three reference points lie on one line on the "
+                                       "picture. Pick three points that are not in a line."),
+                           Session::tr("Calibration Error")};
         return outcome;
     }
     calibration = solved;
@@ -80,7 +79,7 @@ QString Session::thetaText() const {
 }
 
 QString Session::axisAngleText() const {
-    return m_calibration ? m_solved.axisAngleText : kAxisAngleLabel;
+    return m_calibration ? m_solved.axisAngleText : tr("Axis Angle = ");
 }
 
 void Session::installCalibration(const Calibration& calibration, const SolveOutcome& outcome) {
@@ -399,7 +398,7 @@ Session::CaptureResult Session::addPoint(QPointF position) {
     if (m_picture.isNull()) {
         QImage blank(kBlankWidth, kBlankHeight, QImage::Format_RGB888);
         if (blank.isNull())
-            throw UserError(QStringLiteral("Out of memory"));
+            throw UserError(Session::tr("Out of memory"));
         blank.fill(Qt::white);
         m_picture = blank;
         emit pictureReplaced();
@@ -481,7 +480,7 @@ void Session::pasteCells(int col, int row, const QString& text) {
 
 int Session::addExtraction(const QVector<QPointF>& positions) {
     if (!m_calibration)
-        throw UserError(QStringLiteral("This image must 1st be calibrated!"));
+        throw UserError(Session::tr("This image must 1st be calibrated!"));
     QVector<QPointF> taken;
     QStringList texts;
     const QChar separator = userDecimalSeparator();
@@ -497,8 +496,8 @@ int Session::addExtraction(const QVector<QPointF>& positions) {
     const int firstRow = pointCount() + 1;
     const qint64 rowsNeeded = qint64(firstRow) + taken.size();
     if (rowsNeeded > pasteRowLimit)
-        throw UserError(QStringLiteral("The extracted points do not fit: the table holds at most "
-                                       "%1 rows")
+        throw UserError(Session::tr("The extracted points do not fit: the table holds at most "
+                                    "%1 rows")
                             .arg(pasteRowLimit));
 
     const int extraction = ++m_extractionsMade;
@@ -574,8 +573,8 @@ ProjectData Session::project() const {
 void Session::installProject(const ProjectData& project, const QImage& picture,
                              const QString& pictureName) {
     if (project.curves.size() > 1)
-        throw UserError(tr("This project holds %n curves; this version of Kurvex shows one.", nullptr,
-                           int(project.curves.size())));
+        throw UserError(tr("This project holds %n curves; this version of Kurvex shows one.",
+                           nullptr, int(project.curves.size())));
     TextTable reference(kReferenceTableCols, kReferenceTableRows);
     initReferenceTable(reference);
     setTableTexts(reference, project.referenceTable);

@@ -2,6 +2,7 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,6 +13,11 @@
 #include <unistd.h>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct AtomicFileText {
+    Q_DECLARE_TR_FUNCTIONS(AtomicFile)
+};
 
 // Why writing to `file` failed, as the system words it, or an empty text when the device does not
 // know. A short write to a full disk or past a file size limit reports no error: only the next
@@ -30,7 +36,9 @@ QString systemReason(int error) {
 } // namespace
 
 QString withFailureReason(const QString& failureText, const QString& reason) {
-    return reason.isEmpty() ? failureText : failureText + QLatin1String(": ") + reason;
+    return reason.isEmpty()
+               ? failureText
+               : AtomicFileText::tr("%1: %2", "a failure and its reason").arg(failureText, reason);
 }
 
 void writeFileAtomically(const QString& path, const QString& failureText,

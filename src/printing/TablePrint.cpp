@@ -1,15 +1,21 @@
 #include "printing/TablePrint.h"
 
-#include "printing/TablePageLayout.h"
-#include "core/UserError.h"
 #include "core/TextTable.h"
+#include "core/UserError.h"
+#include "printing/TablePageLayout.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct PrintingText {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
 // The shade of every other body row when band colours are printed.
 const QColor kBandColor(232, 232, 232);
 
@@ -141,14 +147,14 @@ void applyTablePageSettings(QPagedPaintDevice& device, const TablePrintSettings&
 int printTable(QPainter& painter, QPagedPaintDevice& device, const TextTable& grid, int firstRow,
                int lastRow, bool includeHeaderRow, const TablePrintSettings& settings) {
     if (!painter.isActive())
-        throw UserError(QStringLiteral("Printing has not started"));
+        throw UserError(PrintingText::tr("Printing has not started"));
     const TableLayout layout =
         layoutTable(device, grid, firstRow, lastRow, includeHeaderRow, settings);
     const QDateTime now = QDateTime::currentDateTime();
     const int pageCount = int(layout.pages.size());
     for (int i = 0; i < pageCount; ++i) {
         if (i > 0 && !device.newPage())
-            throw UserError(QStringLiteral("The printer could not start a new page"));
+            throw UserError(PrintingText::tr("The printer could not start a new page"));
         const TablePage& page = layout.pages[i];
         drawPageTexts(painter, layout, settings, i + 1, pageCount, now);
         double left = layout.area.left();

@@ -1,8 +1,9 @@
 #include "printing/TablePrintSettings.h"
 
-#include "io/AtomicFile.h"
 #include "core/UserError.h"
+#include "io/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
@@ -11,6 +12,11 @@
 #include <utility>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct PrintingText {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
 const QString kSection = QStringLiteral("PRINTSETTINGS");
 // Far more than any settings file needs; a bigger file is not one.
 constexpr qint64 kMaxFileSize = 1 << 20;
@@ -249,7 +255,7 @@ TablePrintSettings loadTablePrintSettings(QSettings& store, const TablePrintSett
 // QSettings keeps other sections of a file it writes to and caches files by name, so both
 // directions go through a fresh file in a temporary folder.
 void saveTablePrintSettingsFile(const TablePrintSettings& settings, const QString& path) {
-    const QString cannotCreate = QStringLiteral("Cannot create file %1").arg(path);
+    const QString cannotCreate = PrintingText::tr("Cannot create file %1").arg(path);
     QTemporaryDir folder;
     if (!folder.isValid())
         throw UserError(withFailureReason(cannotCreate, folder.errorString()));
@@ -261,7 +267,7 @@ void saveTablePrintSettingsFile(const TablePrintSettings& settings, const QStrin
         if (store.status() != QSettings::NoError)
             throw UserError(withFailureReason(
                 cannotCreate,
-                QStringLiteral("the temporary file %1 cannot be written").arg(scratch)));
+                PrintingText::tr("the temporary file %1 cannot be written").arg(scratch)));
     }
     QFile written(scratch);
     if (!written.open(QIODevice::ReadOnly))
@@ -273,16 +279,16 @@ TablePrintSettings loadTablePrintSettingsFile(const QString& path,
                                               const TablePrintSettings& current) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw UserError(QStringLiteral("Cannot open file %1").arg(path));
+        throw UserError(PrintingText::tr("Cannot open file %1").arg(path));
     const QByteArray bytes = file.read(kMaxFileSize + 1);
-    const UserError notSettings(QStringLiteral("%1 holds no print settings").arg(path));
+    const UserError notSettings(PrintingText::tr("%1 holds no print settings").arg(path));
     if (bytes.size() > kMaxFileSize)
         throw notSettings;
     QTemporaryDir folder;
     const QString scratch = folder.filePath(QStringLiteral("settings.ini"));
     QFile copy(scratch);
     if (!folder.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) < 0)
-        throw UserError(QStringLiteral("Cannot open file %1").arg(path));
+        throw UserError(PrintingText::tr("Cannot open file %1").arg(path));
     copy.close();
     QSettings store(scratch, QSettings::IniFormat);
     if (store.status() != QSettings::NoError || !store.childGroups().contains(kSection))

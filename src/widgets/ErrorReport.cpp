@@ -3,6 +3,7 @@
 #include "core/UserError.h"
 #include "widgets/UserMessages.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <exception>
 
@@ -16,7 +17,7 @@ void reportCurrentException() {
     } catch (const UserError& error) {
         reportError(error.text());
     } catch (const std::bad_alloc&) {
-        reportError(QStringLiteral("Out of memory"));
+        reportError(QCoreApplication::translate("ErrorReport", "Out of memory"));
     } catch (const std::exception& error) {
         reportError(QString::fromLocal8Bit(error.what()));
     } catch (...) {

@@ -9,7 +9,7 @@
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Kurvex Help"));
+    setWindowTitle(tr("Kurvex Help"));
     resize(760, 640);
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
@@ -21,8 +21,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void HelpWindow::showManual(const QString& path) {
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable())
-        throw UserError(QStringLiteral("The help file %1 was not found. Reinstall Kurvex to "
-                                       "get its manual back")
+        throw UserError(tr("The help file %1 was not found. Reinstall Kurvex to "
+                           "get its manual back")
                             .arg(path));
     browser_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     show();

@@ -2,12 +2,22 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+
+namespace {
+
+// The context of these messages in the translation catalogues.
+struct CalibrationFileText {
+    Q_DECLARE_TR_FUNCTIONS(CalibrationFile)
+};
+
+} // namespace
 
 namespace calfile {
 
 void throwStreamReadError() {
-    throw UserError(QStringLiteral("Stream read error"));
+    throw UserError(CalibrationFileText::tr("Stream read error"));
 }
 
 QByteArrayView ByteCursor::peek(qsizetype count) const {

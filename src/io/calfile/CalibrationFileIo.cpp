@@ -1,11 +1,17 @@
 #include "io/calfile/CalibrationFile.h"
 
-#include "io/AtomicFile.h"
 #include "core/UserError.h"
+#include "io/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct CalibrationFileText {
+    Q_DECLARE_TR_FUNCTIONS(CalibrationFile)
+};
 
 // Far beyond any calibration file (a full reference table takes about 5 KB), and small enough
 // to read into memory without harm.
@@ -21,13 +27,13 @@ QString calibrationSavePath(const QString& chosenName) {
 
 void saveCalibrationFile(const TextTable& grid, const QString& path, qint32 id) {
     const QByteArray bytes = writeCalibrationRecords(grid, id);
-    writeFileAtomically(path, QStringLiteral("Cannot create file ") + path, bytes);
+    writeFileAtomically(path, CalibrationFileText::tr("Cannot create file %1").arg(path), bytes);
 }
 
 void loadCalibrationFile(const QString& path, TextTable& grid) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw UserError(QStringLiteral("Cannot open file ") + path);
+        throw UserError(CalibrationFileText::tr("Cannot open file %1").arg(path));
     // Read in pieces up to the cap, so that neither a huge file nor a device without an end is
     // read whole.
     QByteArray bytes;
@@ -35,12 +41,13 @@ void loadCalibrationFile(const QString& path, TextTable& grid) {
     for (;;) {
         const qint64 got = file.read(chunk, sizeof chunk);
         if (got < 0)
-            throw UserError(QStringLiteral("Cannot open file ") + path);
+            throw UserError(CalibrationFileText::tr("Cannot open file %1").arg(path));
         if (got == 0)
             break;
         if (bytes.size() + got > kMaxCalibrationFileSize)
             throw UserError(
-                QStringLiteral("The file %1 is too large to be a calibration file").arg(path));
+                CalibrationFileText::tr("The file %1 is too large to be a calibration file")
+                    .arg(path));
         bytes.append(chunk, got);
     }
     readCalibrationRecords(bytes, grid);

@@ -1,15 +1,25 @@
 #include "io/calfile/PropertyValue.h"
 
+#include "core/UserError.h"
 #include "io/calfile/EightBitText.h"
 #include "io/calfile/RecordFormat.h"
-#include "core/UserError.h"
+#include <QCoreApplication>
+
+namespace {
+
+// The context of these messages in the translation catalogues.
+struct CalibrationFileText {
+    Q_DECLARE_TR_FUNCTIONS(CalibrationFile)
+};
+
+} // namespace
 
 namespace calfile {
 
 void throwPropertyError(QByteArrayView recordClass, QByteArrayView property,
                         const QString& reason) {
     throw UserError(
-        QStringLiteral("Error reading %1.%2: %3")
+        CalibrationFileText::tr("Error reading %1.%2: %3")
             .arg(QString::fromLatin1(recordClass), QString::fromLatin1(property), reason));
 }
 
@@ -18,7 +28,7 @@ void PropertyValue::fail(const QString& reason) const {
 }
 
 void PropertyValue::invalid() const {
-    fail(QStringLiteral("Invalid property value"));
+    fail(CalibrationFileText::tr("Invalid property value"));
 }
 
 qint32 PropertyValue::integerPayload(quint8 tag) {

@@ -1,20 +1,26 @@
 #include "io/calfile/RecordReader.h"
 
+#include "core/TextTable.h"
+#include "core/UserError.h"
 #include "io/calfile/ByteCursor.h"
 #include "io/calfile/PropertyValue.h"
 #include "io/calfile/RecordFormat.h"
-#include "core/TextTable.h"
-#include "core/UserError.h"
+#include <QCoreApplication>
 
 namespace calfile {
 namespace {
 
+// The context of these messages in the translation catalogues.
+struct CalibrationFileText {
+    Q_DECLARE_TR_FUNCTIONS(CalibrationFile)
+};
+
 [[noreturn]] void throwInvalidStreamFormat() {
-    throw UserError(QStringLiteral("Invalid stream format"));
+    throw UserError(CalibrationFileText::tr("Invalid stream format"));
 }
 
 [[noreturn]] void throwInvalidTableSize() {
-    throw UserError(QStringLiteral("Invalid table size in calibration file"));
+    throw UserError(CalibrationFileText::tr("Invalid table size in calibration file"));
 }
 
 // Reads one record: its framing, then each property entry through `readProperty`, which reads
@@ -29,7 +35,8 @@ void readRecord(ByteCursor& in, QByteArrayView recordClass, ReadProperty readPro
     for (QByteArrayView name = in.shortString(); !name.isEmpty(); name = in.shortString()) {
         PropertyValue value(in, recordClass, name);
         if (!readProperty(name, value))
-            value.fail(QStringLiteral("Property %1 does not exist").arg(QString::fromLatin1(name)));
+            value.fail(CalibrationFileText::tr("Property %1 does not exist")
+                           .arg(QString::fromLatin1(name)));
     }
     if (in.byte() != 0) // records have no sub-records
         throwInvalidStreamFormat();
@@ -146,7 +153,7 @@ CellProperties readCellPropertiesRecord(ByteCursor& in) {
         } else if (name == kHasGraphic) {
             // Pictures inside cells would follow as further records; this program has none.
             if (value.boolean())
-                value.fail(QStringLiteral("Pictures inside cells are not supported"));
+                value.fail(CalibrationFileText::tr("Pictures inside cells are not supported"));
         } else {
             return false;
         }
@@ -166,7 +173,8 @@ QVector<int> parseSizes(const QString& text, int count, QByteArrayView property)
     int size = 0;
     bool hasDigits = false;
     const auto invalid = [&] {
-        throwPropertyError(kTableRecord, property, QStringLiteral("Invalid property value"));
+        throwPropertyError(kTableRecord, property,
+                           CalibrationFileText::tr("Invalid property value"));
     };
     for (qsizetype i = 0; i <= text.size() && count > 0; ++i) {
         const QChar c = i < text.size() ? text[i] : QLatin1Char(',');
@@ -197,9 +205,10 @@ void checkTableSize(const TableRecord& table) {
 }
 
 [[noreturn]] void throwCellOutsideTable(const CellRecord& cell) {
-    throw UserError(QStringLiteral("Cell (%1, %2) of the calibration file lies outside the table")
-                          .arg(cell.col)
-                          .arg(cell.row));
+    throw UserError(
+        CalibrationFileText::tr("Cell (%1, %2) of the calibration file lies outside the table")
+            .arg(cell.col)
+            .arg(cell.row));
 }
 
 } // namespace

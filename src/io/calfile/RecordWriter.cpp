@@ -1,11 +1,17 @@
+#include "core/UserError.h"
 #include "io/calfile/CalibrationFile.h"
 #include "io/calfile/RecordFormat.h"
-#include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace calfile {
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct CalibrationFileText {
+    Q_DECLARE_TR_FUNCTIONS(CalibrationFile)
+};
 
 bool isAscii(const QString& text) {
     for (const QChar c : text)
@@ -125,10 +131,10 @@ QString joinedSizes(int count, int (TextTable::*size)(int) const, const TextTabl
 }
 
 [[noreturn]] void refuseValue(QByteArrayView property, const QString& value, int col, int row) {
-    throw UserError(QStringLiteral("Cannot write cell (%1, %2): '%3' is not a valid %4")
-                          .arg(col)
-                          .arg(row)
-                          .arg(value, QString::fromLatin1(property)));
+    throw UserError(CalibrationFileText::tr("Cannot write cell (%1, %2): '%3' is not a valid %4")
+                        .arg(col)
+                        .arg(row)
+                        .arg(value, QString::fromLatin1(property)));
 }
 
 void writeCellProperties(RecordWriter& out, const CellProperties& props, int col, int row) {

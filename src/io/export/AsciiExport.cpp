@@ -1,13 +1,19 @@
 #include "io/export/AsciiExport.h"
 
-#include "io/AtomicFile.h"
 #include "core/UserError.h"
+#include "io/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 #include <QVector>
 #include <algorithm>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct ExportText {
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
 
 qsizetype codePointLength(QStringView text) {
     qsizetype length = text.size();
@@ -82,7 +88,7 @@ QString exportTooLarge(const TextTable& grid, const ColumnWidths& columns) {
     if (size <= asciiExportSizeLimit)
         return QString();
     constexpr qint64 mebibyte = 1 << 20;
-    return QStringLiteral("the export would take %1 MiB, more than the %2 MiB an export may take, "
+    return ExportText::tr("the export would take %1 MiB, more than the %2 MiB an export may take, "
                           "because every row is padded to the longest text of each column; the "
                           "longest text, %3 characters, is in row %4, column %5 (counted from the "
                           "top-left cell as 1, 1)")
@@ -93,8 +99,7 @@ QString exportTooLarge(const TextTable& grid, const ColumnWidths& columns) {
         .arg(columns.longestCol + 1);
 }
 
-void appendLine(QByteArray& out, const TextTable& grid, const QVector<qsizetype>& widths,
-                int row) {
+void appendLine(QByteArray& out, const TextTable& grid, const QVector<qsizetype>& widths, int row) {
     for (int c = 0; c < grid.colCount(); ++c)
         appendField(out, grid.cell(c, row), grid.alignment(c, row), widths[c]);
     out += "\r\n";
@@ -114,7 +119,7 @@ QByteArray asciiExportText(const TextTable& grid) {
 }
 
 void writeAsciiExport(const TextTable& grid, const QString& path) {
-    const QString cannotCreate = QStringLiteral("Cannot Create file ") + path;
+    const QString cannotCreate = ExportText::tr("Cannot Create file %1").arg(path);
     const ColumnWidths columns = columnWidths(grid);
     const QString tooLarge = exportTooLarge(grid, columns);
     if (!tooLarge.isEmpty())

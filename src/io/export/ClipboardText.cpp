@@ -2,11 +2,17 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringView>
 #include <algorithm>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct ClipboardTextText {
+    Q_DECLARE_TR_FUNCTIONS(ClipboardText)
+};
 
 // Cuts a pasted text into lines: each ends at CR LF, at a CR or at an LF alone (the line end of
 // most programs on Linux). Text after the last line end makes one more line.
@@ -69,13 +75,14 @@ void pasteClipboardText(TextTable& grid, int col0, int row0, const QString& text
             const qsizetype tab = line.indexOf(u'\t', start);
             const qsizetype end = tab < 0 ? line.size() : tab;
             if (end - start > pasteCellTextLimit)
-                throw UserError(QStringLiteral("The pasted text does not fit: field %1 of line %2 "
-                                               "is %3 characters long, and a cell holds at most "
-                                               "%4 characters")
-                                    .arg(fields + 1)
-                                    .arg(m + 1)
-                                    .arg(end - start)
-                                    .arg(pasteCellTextLimit));
+                throw UserError(
+                    ClipboardTextText::tr("The pasted text does not fit: field %1 of line %2 "
+                                          "is %3 characters long, and a cell holds at most "
+                                          "%4 characters")
+                        .arg(fields + 1)
+                        .arg(m + 1)
+                        .arg(end - start)
+                        .arg(pasteCellTextLimit));
             if (tab < 0)
                 break;
             start = tab + 1;
@@ -86,14 +93,14 @@ void pasteClipboardText(TextTable& grid, int col0, int row0, const QString& text
     const qint64 colCount = std::max<qint64>(grid.colCount(), qint64(col0) + fieldCount);
     if (rowCount > pasteRowLimit || colCount > pasteColLimit ||
         rowCount * colCount > pasteCellLimit)
-        throw UserError(
-            QStringLiteral("The pasted text does not fit: it would make the table %1 rows by %2 "
-                           "columns, and the table holds at most %3 rows, %4 columns and %5 cells")
-                .arg(rowCount)
-                .arg(colCount)
-                .arg(pasteRowLimit)
-                .arg(pasteColLimit)
-                .arg(pasteCellLimit));
+        throw UserError(ClipboardTextText::tr(
+                            "The pasted text does not fit: it would make the table %1 rows by %2 "
+                            "columns, and the table holds at most %3 rows, %4 columns and %5 cells")
+                            .arg(rowCount)
+                            .arg(colCount)
+                            .arg(pasteRowLimit)
+                            .arg(pasteColLimit)
+                            .arg(pasteCellLimit));
 
     TextTable::BatchUpdate batch(grid);
     grid.resize(int(colCount), int(rowCount));

@@ -2,12 +2,18 @@
 
 #include "io/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct ExportText {
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
 
 // The text of a field, quoted when it holds the separator, a quote or a line end.
 void appendField(QByteArray& out, const QString& text, char separator) {
@@ -97,18 +103,19 @@ void writeCsvExport(const QVector<CsvCurve>& curves, const QString& path, QChar 
     const CsvLayout layout = layoutOf(curves, decimalSeparator);
     // Written in pieces of about a mebibyte, so that a large export is not held whole twice.
     constexpr qsizetype pieceSize = 1 << 20;
-    writeFileAtomically(path, QStringLiteral("Cannot Create file ") + path, [&](QIODevice& file) {
-        if (curves.isEmpty())
-            return true;
-        QByteArray piece;
-        appendHeader(piece, curves, layout);
-        for (qsizetype row = 0; row < layout.rowCount || !piece.isEmpty();) {
-            while (row < layout.rowCount && piece.size() < pieceSize)
-                appendRow(piece, curves, layout, row++);
-            if (file.write(piece) != piece.size())
-                return false;
-            piece.clear();
-        }
-        return true;
-    });
+    writeFileAtomically(path, ExportText::tr("Cannot Create file %1").arg(path),
+                        [&](QIODevice& file) {
+                            if (curves.isEmpty())
+                                return true;
+                            QByteArray piece;
+                            appendHeader(piece, curves, layout);
+                            for (qsizetype row = 0; row < layout.rowCount || !piece.isEmpty();) {
+                                while (row < layout.rowCount && piece.size() < pieceSize)
+                                    appendRow(piece, curves, layout, row++);
+                                if (file.write(piece) != piece.size())
+                                    return false;
+                                piece.clear();
+                            }
+                            return true;
+                        });
 }

@@ -7,8 +7,14 @@
 #include "io/export/ZipPackageCheck.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct ExportText {
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
 
 const char contentTypesXml[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -42,7 +48,7 @@ QByteArray docxPackage(const QByteArray& documentXml) {
 } // namespace
 
 void writeDocxExport(const TextTable& grid, const QString& path) {
-    const QString cannotCreate = QStringLiteral("Cannot Create file ") + path;
+    const QString cannotCreate = ExportText::tr("Cannot Create file %1").arg(path);
     QByteArray package;
     try {
         package = docxPackage(docxDocumentXml(grid));
@@ -54,6 +60,6 @@ void writeDocxExport(const TextTable& grid, const QString& path) {
     const QString damage = damageInZipPackage(package, "word/document.xml");
     if (!damage.isEmpty())
         throw UserError(withFailureReason(
-            cannotCreate, QStringLiteral("the document made is damaged: ") + damage));
+            cannotCreate, ExportText::tr("the document made is damaged: %1").arg(damage)));
     writeFileAtomically(path, cannotCreate, package);
 }

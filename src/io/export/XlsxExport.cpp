@@ -1,10 +1,11 @@
 #include "io/export/XlsxExport.h"
 
+#include "core/NumberFormat.h"
+#include "core/UserError.h"
 #include "io/AtomicFile.h"
 #include "io/export/ZipPackageCheck.h"
-#include "core/UserError.h"
-#include "core/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -16,6 +17,11 @@
 #include <xlsxwriter.h>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct ExportText {
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
 
 struct WorkbookFree {
     void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
@@ -100,7 +106,7 @@ QString closeFailureText(lxw_error error, int systemError) {
 } // namespace
 
 void writeXlsxExport(const TextTable& grid, const QString& path, QChar decimalSeparator) {
-    const QString cannotCreate = QStringLiteral("Cannot Create file ") + path;
+    const QString cannotCreate = ExportText::tr("Cannot Create file %1").arg(path);
     const auto failure = [&cannotCreate](const QString& reason) {
         return UserError(withFailureReason(cannotCreate, reason));
     };

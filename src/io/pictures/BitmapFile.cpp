@@ -10,6 +10,7 @@
 #include "io/pictures/RedBlueSwap.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <cerrno>
@@ -20,8 +21,13 @@
 
 namespace {
 
+// The context of these messages in the translation catalogues.
+struct PictureFileText {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
+
 [[noreturn]] void throwNotValid() {
-    throw UserError(QStringLiteral("Bitmap image is not valid"));
+    throw UserError(PictureFileText::tr("Bitmap image is not valid"));
 }
 
 // Reads stored rows [first, end) of a plain 24-bit file, each with `readRow(row, line)` straight
@@ -146,6 +152,6 @@ QImage decodeBitmap(const QByteArray& bytes) {
 }
 
 void writeBitmapPicture(const QImage& picture, const QString& path) {
-    writeFileAtomically(path, QStringLiteral("Cannot create file ") + path,
+    writeFileAtomically(path, PictureFileText::tr("Cannot create file %1").arg(path),
                         [&picture](QIODevice& file) { return writeBitmap(picture, file); });
 }

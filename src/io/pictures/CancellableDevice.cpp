@@ -1,4 +1,14 @@
 #include "io/pictures/CancellableDevice.h"
+#include <QCoreApplication>
+
+namespace {
+
+// The context of these messages in the translation catalogues.
+struct PictureFileText {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
+
+} // namespace
 
 CancellableDevice::CancellableDevice(QIODevice& source, const std::atomic<bool>* cancelled)
     : m_source(source), m_cancelled(cancelled) {
@@ -30,5 +40,5 @@ qint64 CancellableDevice::writeData(const char*, qint64) {
 }
 
 QString readingCancelledText(const QString& path) {
-    return QStringLiteral("Reading %1 was cancelled").arg(path);
+    return PictureFileText::tr("Reading %1 was cancelled").arg(path);
 }

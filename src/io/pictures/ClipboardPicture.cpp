@@ -5,10 +5,16 @@
 #include "io/pictures/PictureLimits.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QMimeData>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct PictureFileText {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
 
 bool exceedsPictureLimit(QSize size) {
     return qint64(size.width()) * size.height() * 4 > kMaxPictureBytes;
@@ -65,6 +71,6 @@ ClipboardPicture readClipboardPicture(const QMimeData* data) {
     }
     result.picture = opaquePicture(std::move(image));
     if (result.picture.isNull())
-        throw UserError(QStringLiteral("Out of memory"));
+        throw UserError(PictureFileText::tr("Out of memory"));
     return result;
 }

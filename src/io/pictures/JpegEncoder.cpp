@@ -5,10 +5,16 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <jerror.h>
 #include <new>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct PictureFileText {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
 
 constexpr int kQuality = 90;
 constexpr int kRowsPerStrip = 16;
@@ -115,5 +121,5 @@ QByteArray encodeJpeg(const QImage& picture) {
 
 void writeJpegPicture(const QImage& picture, const QString& path) {
     const QByteArray bytes = encodeJpeg(picture);
-    writeFileAtomically(path, QStringLiteral("Cannot create file ") + path, bytes);
+    writeFileAtomically(path, PictureFileText::tr("Cannot create file %1").arg(path), bytes);
 }

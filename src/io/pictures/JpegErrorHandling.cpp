@@ -1,8 +1,14 @@
 #include "io/pictures/JpegErrorHandling.h"
 
+#include <QCoreApplication>
 #include <jerror.h>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct PictureFileText {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
 
 JpegErrorHandler& handlerOf(j_common_ptr cinfo) {
     return *reinterpret_cast<JpegErrorHandler*>(cinfo->err);
@@ -49,6 +55,6 @@ QString jpegFailureText(const JpegErrorHandler& handler) {
         return QString::fromUtf8(handler.refusal);
     const QString text = QString::fromLocal8Bit(handler.messageText);
     if (text.isEmpty())
-        return QStringLiteral("JPEG error #%1").arg(handler.messageNumber);
-    return QStringLiteral("JPEG error #%1: %2").arg(handler.messageNumber).arg(text);
+        return PictureFileText::tr("JPEG error #%1").arg(handler.messageNumber);
+    return PictureFileText::tr("JPEG error #%1: %2").arg(handler.messageNumber).arg(text);
 }

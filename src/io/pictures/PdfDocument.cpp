@@ -4,6 +4,7 @@
 #include "io/pictures/PictureFileAccess.h"
 #include "io/pictures/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QVariant>
@@ -12,6 +13,11 @@
 
 namespace {
 
+// The context of these messages in the translation catalogues.
+struct PdfDocumentText {
+    Q_DECLARE_TR_FUNCTIONS(PdfDocument)
+};
+
 // Rendered pages have 32-bit pixels.
 constexpr qint64 kMaxRenderedPixels = kMaxPictureBytes / 4;
 // Readers accept an end-of-file marker anywhere in a file's last kilobyte.
@@ -19,7 +25,7 @@ constexpr qint64 kEndMarkerSearchBytes = 1024;
 const QByteArray kEndMarker = QByteArrayLiteral("%%EOF");
 
 [[noreturn]] void throwNotValid() {
-    throw UserError(QStringLiteral("PDF document is not valid"));
+    throw UserError(PdfDocumentText::tr("PDF document is not valid"));
 }
 
 // The renderer reports damage it works around as messages; the outcome is what counts here, so
@@ -81,10 +87,12 @@ struct PdfDocument::Parts {
 
     std::unique_ptr<Poppler::Page> page(int pageIndex) const {
         if (pageIndex < 0 || pageIndex >= document->numPages())
-            throw UserError(QStringLiteral("PDF document has no page %1").arg(pageText(pageIndex)));
+            throw UserError(
+                PdfDocumentText::tr("PDF document has no page %1").arg(pageText(pageIndex)));
         std::unique_ptr<Poppler::Page> page = document->page(pageIndex);
         if (!page)
-            throw UserError(QStringLiteral("PDF page %1 is not valid").arg(pageText(pageIndex)));
+            throw UserError(
+                PdfDocumentText::tr("PDF page %1 is not valid").arg(pageText(pageIndex)));
         return page;
     }
 };
@@ -97,7 +105,7 @@ void acceptLoaded(Poppler::Document* document) {
         throwNotValid();
     // A locked document must not be asked anything else: the renderer then fails inside.
     if (document->isLocked())
-        throw UserError(QStringLiteral("PDF document is protected by a password"));
+        throw UserError(PdfDocumentText::tr("PDF document is protected by a password"));
     if (document->numPages() < 1)
         throwNotValid();
     document->setRenderBackend(Poppler::Document::SplashBackend);
@@ -113,10 +121,10 @@ QSize pixelSize(const QSizeF& points, double dpi, int pageIndex) {
     const double width = std::round(points.width() * dpi / 72.0);
     const double height = std::round(points.height() * dpi / 72.0);
     if (!(width >= 1 && height >= 1))
-        throw UserError(QStringLiteral("PDF page %1 is not valid").arg(pageText(pageIndex)));
+        throw UserError(PdfDocumentText::tr("PDF page %1 is not valid").arg(pageText(pageIndex)));
     if (!(width * height <= double(kMaxRenderedPixels)))
-        throw UserError(QStringLiteral("PDF page %1 is too large to render at %2 dpi (%3 x %4 "
-                                       "pixels)")
+        throw UserError(PdfDocumentText::tr("PDF page %1 is too large to render at %2 dpi (%3 x %4 "
+                                            "pixels)")
                             .arg(pageText(pageIndex))
                             .arg(std::lround(dpi))
                             .arg(width, 0, 'f', 0)
@@ -167,8 +175,9 @@ QSize PdfDocument::renderedPageSize(int pageIndex, int dpi) const {
 
 QImage PdfDocument::renderPage(int pageIndex, int dpi, const PdfRenderControl& control) const {
     if (dpi < kMinPdfDpi || dpi > kMaxPdfDpi)
-        throw UserError(
-            QStringLiteral("Resolution must be from %1 to %2 dpi").arg(kMinPdfDpi).arg(kMaxPdfDpi));
+        throw UserError(PdfDocumentText::tr("Resolution must be from %1 to %2 dpi")
+                            .arg(kMinPdfDpi)
+                            .arg(kMaxPdfDpi));
     return renderAt(pageIndex, dpi, control);
 }
 
@@ -177,7 +186,7 @@ QImage PdfDocument::renderPreview(int pageIndex, int longestSide,
     const QSizeF points = pageSizeInPoints(pageIndex);
     const double longestPoints = qMax(points.width(), points.height());
     if (!(longestPoints > 0) || longestSide < 1)
-        throw UserError(QStringLiteral("PDF page %1 is not valid").arg(pageText(pageIndex)));
+        throw UserError(PdfDocumentText::tr("PDF page %1 is not valid").arg(pageText(pageIndex)));
     return renderAt(pageIndex, longestSide * 72.0 / longestPoints, control);
 }
 
@@ -187,7 +196,7 @@ QImage PdfDocument::renderAt(int pageIndex, double dpi, const PdfRenderControl& 
 
     RenderWatch watch{control.cancelled, QDeadlineTimer(control.timeLimit)};
     const auto cancelledText = [&] {
-        return QStringLiteral("Rendering PDF page %1 was cancelled").arg(pageText(pageIndex));
+        return PdfDocumentText::tr("Rendering PDF page %1 was cancelled").arg(pageText(pageIndex));
     };
     if (watch.cancelRequested())
         throw UserError(cancelledText());
@@ -199,8 +208,8 @@ QImage PdfDocument::renderAt(int pageIndex, double dpi, const PdfRenderControl& 
         throw UserError(cancelledText());
     if (watch.sawTimeout)
         throw UserError(
-            QStringLiteral("Rendering PDF page %1 took too long").arg(pageText(pageIndex)));
+            PdfDocumentText::tr("Rendering PDF page %1 took too long").arg(pageText(pageIndex)));
     if (picture.isNull())
-        throw UserError(QStringLiteral("PDF page %1 is not valid").arg(pageText(pageIndex)));
+        throw UserError(PdfDocumentText::tr("PDF page %1 is not valid").arg(pageText(pageIndex)));
     return picture;
 }

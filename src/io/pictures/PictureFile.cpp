@@ -7,6 +7,16 @@
 #include "io/pictures/PictureNames.h"
 #include "io/pictures/PictureSignature.h"
 #include "io/pictures/QtPictureReader.h"
+#include <QCoreApplication>
+
+namespace {
+
+// The context of these messages in the translation catalogues.
+struct PictureFileText {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
+
+} // namespace
 
 QImage readPicture(const QString& picturePath, const PdfRenderControl& control) {
     const PictureLocation location = parsePictureLocation(picturePath);
@@ -38,5 +48,5 @@ QImage readPicture(const QString& picturePath, const PdfRenderControl& control) 
         break;
     }
     throw UserError(
-        QStringLiteral("Not a picture file that can be opened: %1").arg(location.filePath));
+        PictureFileText::tr("Not a picture file that can be opened: %1").arg(location.filePath));
 }

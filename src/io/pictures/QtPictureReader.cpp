@@ -8,10 +8,16 @@
 #include "io/pictures/PictureLimits.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct PictureFileText {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
 
 struct QtFormat {
     QByteArray key; // Qt's name of the format
@@ -29,7 +35,7 @@ QtFormat qtFormatOf(PictureKind kind) {
     case PictureKind::WebP:
         return {"webp", QStringLiteral("WebP")};
     default:
-        throw UserError(QStringLiteral("Unknown picture file type"));
+        throw UserError(PictureFileText::tr("Unknown picture file type"));
     }
 }
 
@@ -45,8 +51,8 @@ qint64 decodedBytesPerPixel(QImage::Format format) {
 QImage decodeQtPictureFrom(QIODevice& device, PictureKind kind) {
     const QtFormat format = qtFormatOf(kind);
     if (!QImageReader::supportedImageFormats().contains(format.key))
-        throw UserError(QStringLiteral("This system cannot read %1 images").arg(format.name));
-    const UserError notValid(QStringLiteral("%1 image is not valid").arg(format.name));
+        throw UserError(PictureFileText::tr("This system cannot read %1 images").arg(format.name));
+    const UserError notValid(PictureFileText::tr("%1 image is not valid").arg(format.name));
     if (kind == PictureKind::Gif && !gifFirstFrameIsComplete(device))
         throw notValid;
     if (!device.seek(0))
@@ -61,14 +67,15 @@ QImage decodeQtPictureFrom(QIODevice& device, PictureKind kind) {
         throw notValid;
     if (qint64(size.width()) * size.height() * decodedBytesPerPixel(reader.imageFormat()) >
         kMaxPictureBytes)
-        throw UserError(QStringLiteral("%1 image is too large to open").arg(format.name));
+        throw UserError(PictureFileText::tr("%1 image is too large to open").arg(format.name));
 
     QImage picture;
     if (!reader.read(&picture))
         throw notValid;
     picture = opaquePicture(std::move(picture));
     if (picture.isNull())
-        throw UserError(QStringLiteral("Not enough memory to open the %1 image").arg(format.name));
+        throw UserError(
+            PictureFileText::tr("Not enough memory to open the %1 image").arg(format.name));
     return picture;
 }
 

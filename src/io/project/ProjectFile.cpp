@@ -30,7 +30,7 @@ struct MemberClose {
 }
 
 [[noreturn]] void refuseMember(const QString& name, const QString& reason) {
-    refuse(projectText("The project file is damaged: its member %1 cannot be read (%2).")
+    refuse(ProjectText::tr("The project file is damaged: its member %1 cannot be read (%2).")
                .arg(name, reason));
 }
 
@@ -43,10 +43,10 @@ QByteArray readMember(zip_t* archive, zip_uint64_t index, const QString& name, q
     if (zip_stat_index(archive, index, 0, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE))
         refuseMember(name, QString::fromUtf8(zip_strerror(archive)));
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-        refuseMember(name, projectText("it is encrypted"));
+        refuseMember(name, ProjectText::tr("it is encrypted"));
     if (stat.size > zip_uint64_t(cap))
-        refuse(projectText("The project file's member %1 holds %2 bytes, more than the %3 a "
-                           "project may hold.")
+        refuse(ProjectText::tr("The project file's member %1 holds %2 bytes, more than the %3 a "
+                               "project may hold.")
                    .arg(name)
                    .arg(stat.size)
                    .arg(cap));
@@ -62,14 +62,14 @@ QByteArray readMember(zip_t* archive, zip_uint64_t index, const QString& name, q
         if (got == 0)
             break;
         if (zip_uint64_t(bytes.size()) + zip_uint64_t(got) > stat.size)
-            refuseMember(name,
-                         projectText("it holds more than the %1 bytes it claims").arg(stat.size));
+            refuseMember(
+                name, ProjectText::tr("it holds more than the %1 bytes it claims").arg(stat.size));
         bytes.append(piece, qsizetype(got));
     }
     if (zip_uint64_t(bytes.size()) != stat.size)
-        refuseMember(
-            name,
-            projectText("it holds %1 of the %2 bytes it claims").arg(bytes.size()).arg(stat.size));
+        refuseMember(name, ProjectText::tr("it holds %1 of the %2 bytes it claims")
+                               .arg(bytes.size())
+                               .arg(stat.size));
     return bytes;
 }
 
@@ -89,13 +89,13 @@ Members membersOf(zip_t* archive) {
                             : name == kPictureMember ? &members.picture
                                                      : nullptr;
         if (!slot || *slot >= 0)
-            refuse(projectText("The project file is damaged: it holds an unexpected member "
-                               "\"%1\".")
+            refuse(ProjectText::tr("The project file is damaged: it holds an unexpected member "
+                                   "\"%1\".")
                        .arg(QString::fromUtf8(name.left(200))));
         *slot = i;
     }
     if (members.json < 0)
-        refuse(projectText("The file is not a Kurvex project: it holds no project.json."));
+        refuse(ProjectText::tr("The file is not a Kurvex project: it holds no project.json."));
     return members;
 }
 
@@ -121,12 +121,12 @@ QByteArray projectBytes(const ProjectData& data) {
 }
 
 void writeProjectFile(const ProjectData& data, const QString& path) {
-    const QString cannotCreate = projectText("Cannot create file %1").arg(path);
+    const QString cannotCreate = ProjectText::tr("Cannot create file %1").arg(path);
     QByteArray bytes;
     try {
         bytes = projectBytes(data);
         if (readProjectBytes(bytes) != data)
-            throw UserError(projectText("the project does not read back as it was"));
+            throw UserError(ProjectText::tr("the project does not read back as it was"));
     } catch (const UserError& error) {
         throw UserError(withFailureReason(cannotCreate, error.text()));
     }
@@ -145,7 +145,7 @@ ProjectData readProjectBytes(const QByteArray& bytes) {
         zip_source_free(source);
         const QString reason = QString::fromUtf8(zip_error_strerror(&error));
         zip_error_fini(&error);
-        refuse(projectText("The file is not a Kurvex project: %1.").arg(reason));
+        refuse(ProjectText::tr("The file is not a Kurvex project: %1.").arg(reason));
     }
     zip_error_fini(&error);
 
@@ -156,21 +156,21 @@ ProjectData readProjectBytes(const QByteArray& bytes) {
     ProjectData data = projectFromJson(json, pictureEmbedded);
     if (pictureEmbedded != (members.picture >= 0))
         refuse(pictureEmbedded
-                   ? projectText("The project file is damaged: its picture is missing.")
-                   : projectText("The project file is damaged: it holds a picture it does not "
-                                 "name."));
+                   ? ProjectText::tr("The project file is damaged: its picture is missing.")
+                   : ProjectText::tr("The project file is damaged: it holds a picture it does not "
+                                     "name."));
     if (pictureEmbedded) {
         data.embeddedPng = readMember(archive.get(), zip_uint64_t(members.picture),
                                       QString::fromLatin1(kPictureMember), kMaxProjectPictureBytes);
         if (!data.embeddedPng.startsWith(kPngSignature))
-            refuse(projectText("The project file is damaged: its picture is not a PNG file."));
+            refuse(ProjectText::tr("The project file is damaged: its picture is not a PNG file."));
     }
     return data;
 }
 
 ProjectData readProjectFile(const QString& path) {
     const auto cannotOpen = [&path](const QString& reason) {
-        return UserError(projectText("Cannot open the project %1. %2")
+        return UserError(ProjectText::tr("Cannot open the project %1. %2")
                              .arg(QDir::toNativeSeparators(path), reason));
     };
     QFile file(path);
@@ -178,7 +178,7 @@ ProjectData readProjectFile(const QString& path) {
         throw cannotOpen(file.errorString() + QLatin1Char('.'));
     const auto tooLarge = [&cannotOpen] {
         return cannotOpen(
-            projectText("The file is larger than %1 MiB, more than a project file takes.")
+            ProjectText::tr("The file is larger than %1 MiB, more than a project file takes.")
                 .arg(kMaxProjectFileBytes >> 20));
     };
     if (file.size() > kMaxProjectFileBytes)

@@ -3,6 +3,7 @@
 #include "io/project/ProjectData.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // project.json of a project file, as ProjectFile.h describes it.
@@ -19,5 +20,7 @@ ProjectData projectFromJson(const QByteArray& json, bool& pictureEmbedded);
 QString plotTypeName(PlotType type);
 QString spacingName(ExtractionSpacing::Mode mode);
 
-// The texts of project.json's errors, in the translation context of the project file.
-QString projectText(const char* text);
+// The project file's messages, in one context of the translation catalogues.
+struct ProjectText {
+    Q_DECLARE_TR_FUNCTIONS(ProjectFile)
+};

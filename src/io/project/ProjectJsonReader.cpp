@@ -41,25 +41,26 @@ struct Where {
 }
 
 [[noreturn]] void notA(const Where& where, const QString& expected) {
-    refuse(projectText("The project file is damaged: %1 is not %2.").arg(where.text(), expected));
+    refuse(
+        ProjectText::tr("The project file is damaged: %1 is not %2.").arg(where.text(), expected));
 }
 
 QJsonObject objectOf(const QJsonValue& value, const Where& where,
                      std::initializer_list<const char*> keys) {
     if (!value.isObject())
-        notA(where, projectText("an object"));
+        notA(where, ProjectText::tr("an object"));
     const QJsonObject object = value.toObject();
     for (const char* key : keys)
         if (!object.contains(QLatin1String(key)))
-            refuse(
-                projectText("The project file is damaged: %1 is missing.").arg(where[key].text()));
+            refuse(ProjectText::tr("The project file is damaged: %1 is missing.")
+                       .arg(where[key].text()));
     if (object.size() != qsizetype(keys.size())) {
         for (auto it = object.begin(); it != object.end(); ++it)
             if (std::none_of(keys.begin(), keys.end(),
                              [&](const char* key) { return it.key() == QLatin1String(key); }))
                 refuse(
-                    projectText("The project file is damaged: %1 holds an unknown entry "
-                                "\"%2\".")
+                    ProjectText::tr("The project file is damaged: %1 holds an unknown entry "
+                                    "\"%2\".")
                         .arg(where.text().isEmpty() ? QStringLiteral("project.json") : where.text(),
                              it.key()));
     }
@@ -68,40 +69,42 @@ QJsonObject objectOf(const QJsonValue& value, const Where& where,
 
 QJsonArray arrayOf(const QJsonValue& value, const Where& where, qint64 maxSize) {
     if (!value.isArray())
-        notA(where, projectText("a list"));
+        notA(where, ProjectText::tr("a list"));
     const QJsonArray array = value.toArray();
     if (array.size() > maxSize)
-        refuse(projectText("The project file holds %1 entries in %2, more than the %3 a project "
-                           "may hold.")
-                   .arg(array.size())
-                   .arg(where.text())
-                   .arg(maxSize));
+        refuse(
+            ProjectText::tr("The project file holds %1 entries in %2, more than the %3 a project "
+                            "may hold.")
+                .arg(array.size())
+                .arg(where.text())
+                .arg(maxSize));
     return array;
 }
 
 QString textOf(const QJsonValue& value, const Where& where) {
     if (!value.isString())
-        notA(where, projectText("a text"));
+        notA(where, ProjectText::tr("a text"));
     QString text = value.toString();
     if (text.size() > kMaxProjectTextLength)
-        refuse(projectText("The project file holds a text of %1 characters in %2, more than the "
-                           "%3 a project may hold.")
-                   .arg(text.size())
-                   .arg(where.text())
-                   .arg(kMaxProjectTextLength));
+        refuse(
+            ProjectText::tr("The project file holds a text of %1 characters in %2, more than the "
+                            "%3 a project may hold.")
+                .arg(text.size())
+                .arg(where.text())
+                .arg(kMaxProjectTextLength));
     return text;
 }
 
 bool flagOf(const QJsonValue& value, const Where& where) {
     if (!value.isBool())
-        notA(where, projectText("true or false"));
+        notA(where, ProjectText::tr("true or false"));
     return value.toBool();
 }
 
 int wholeNumberOf(const QJsonValue& value, const Where& where, int min, int max) {
     const double number = value.toDouble(std::nan(""));
     if (!value.isDouble() || !(number >= min && number <= max) || number != std::floor(number))
-        notA(where, projectText("a whole number from %1 to %2").arg(min).arg(max));
+        notA(where, ProjectText::tr("a whole number from %1 to %2").arg(min).arg(max));
     return int(number);
 }
 
@@ -119,7 +122,7 @@ double numberOf(const QJsonValue& value, const Where& where) {
         if (error == std::errc() && stop == end && std::isfinite(number))
             return number;
     }
-    notA(where, projectText("a finite number"));
+    notA(where, ProjectText::tr("a finite number"));
 }
 
 // "#aarrggbb"; the empty text for no colour when `optional`.
@@ -133,7 +136,7 @@ QColor colourOf(const QJsonValue& value, const Where& where, bool optional = fal
         ok = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
     }
     if (!ok)
-        notA(where, projectText("a colour written as #aarrggbb"));
+        notA(where, ProjectText::tr("a colour written as #aarrggbb"));
     return QColor::fromRgba(QRgb(text.mid(1).toUInt(nullptr, 16)));
 }
 
@@ -147,13 +150,13 @@ TableTexts tableOf(const QJsonValue& value, const Where& where, qint64& cellsSoF
         const Where rowWhere = where.item(r);
         const QJsonArray cells = arrayOf(rows.at(r), rowWhere, kMaxProjectTableCols);
         if (columns >= 0 && cells.size() != columns)
-            refuse(projectText("The project file is damaged: the rows of %1 differ in length.")
+            refuse(ProjectText::tr("The project file is damaged: the rows of %1 differ in length.")
                        .arg(where.text()));
         columns = cells.size();
         cellsSoFar += columns;
         if (cellsSoFar > kMaxProjectTableCells)
-            refuse(projectText("The project file holds more than %1 table cells, more than a "
-                               "project may hold.")
+            refuse(ProjectText::tr("The project file holds more than %1 table cells, more than a "
+                                   "project may hold.")
                        .arg(kMaxProjectTableCells));
         QVector<QString> row;
         row.reserve(columns);
@@ -167,7 +170,7 @@ TableTexts tableOf(const QJsonValue& value, const Where& where, qint64& cellsSoF
 TakenPoint pointOf(const QJsonValue& value, const Where& where) {
     const QJsonArray fields = arrayOf(value, where, 7);
     if (fields.size() != 7)
-        notA(where, projectText("a list of 7 values"));
+        notA(where, ProjectText::tr("a list of 7 values"));
     TakenPoint point;
     point.position =
         QPointF(numberOf(fields.at(0), where.item(0)), numberOf(fields.at(1), where.item(1)));
@@ -190,9 +193,10 @@ ProjectCurve curveOf(const QJsonValue& value, const Where& where, qint64& points
         arrayOf(object.value(QLatin1String("points")), pointsWhere, kMaxProjectCurvePoints);
     pointsSoFar += points.size();
     if (pointsSoFar > kMaxProjectPoints)
-        refuse(projectText("The project file holds more than %1 points, more than a project may "
-                           "hold.")
-                   .arg(kMaxProjectPoints));
+        refuse(
+            ProjectText::tr("The project file holds more than %1 points, more than a project may "
+                            "hold.")
+                .arg(kMaxProjectPoints));
     curve.points.reserve(points.size());
     for (qsizetype i = 0; i < points.size(); ++i)
         curve.points.append(pointOf(points.at(i), pointsWhere.item(i)));
@@ -209,7 +213,7 @@ Enum nameOf(const QJsonValue& value, const Where& where, QString (*nameFor)(Enum
             return choice;
         names << QLatin1Char('"') + nameFor(choice) + QLatin1Char('"');
     }
-    notA(where, projectText("one of %1").arg(names.join(QLatin1String(", "))));
+    notA(where, ProjectText::tr("one of %1").arg(names.join(QLatin1String(", "))));
 }
 
 ProjectExtraction extractionOf(const QJsonValue& value, const Where& where) {
@@ -228,16 +232,16 @@ ProjectExtraction extractionOf(const QJsonValue& value, const Where& where) {
     switch (extraction.spacingMode) {
     case Mode::PixelStep:
         if (!(spacing >= 1))
-            notA(valueWhere, projectText("a number of pixels from 1 on"));
+            notA(valueWhere, ProjectText::tr("a number of pixels from 1 on"));
         break;
     case Mode::DataXStep:
         if (!(spacing > 0))
-            notA(valueWhere, projectText("a step above 0"));
+            notA(valueWhere, ProjectText::tr("a step above 0"));
         break;
     case Mode::EvenCount:
         if (!(spacing >= 2 && spacing <= maxExtractedPoints) || spacing != std::floor(spacing))
             notA(valueWhere,
-                 projectText("a whole number from %1 to %2").arg(2).arg(maxExtractedPoints));
+                 ProjectText::tr("a whole number from %1 to %2").arg(2).arg(maxExtractedPoints));
         break;
     }
     extraction.spacingValue = spacing;
@@ -248,16 +252,17 @@ ProjectExtraction extractionOf(const QJsonValue& value, const Where& where) {
 // such rather than as damage.
 void checkFormat(const QJsonObject& root) {
     if (root.value(QLatin1String("format")) != QLatin1String("kurvex-project"))
-        refuse(projectText("The file is not a Kurvex project."));
+        refuse(ProjectText::tr("The file is not a Kurvex project."));
     const QJsonValue version = root.value(QLatin1String("version"));
     const double number = version.toDouble(std::nan(""));
     if (!version.isDouble() || !(number >= 1) || number != std::floor(number))
-        notA(Where()["version"], projectText("a format version"));
+        notA(Where()["version"], ProjectText::tr("a format version"));
     if (number > kProjectFormatVersion)
-        refuse(projectText("This project was saved by a newer version of Kurvex (format %1); this "
-                           "version reads format %2.")
-                   .arg(number, 0, 'f', 0)
-                   .arg(kProjectFormatVersion));
+        refuse(
+            ProjectText::tr("This project was saved by a newer version of Kurvex (format %1); this "
+                            "version reads format %2.")
+                .arg(number, 0, 'f', 0)
+                .arg(kProjectFormatVersion));
 }
 
 } // namespace
@@ -266,12 +271,12 @@ ProjectData projectFromJson(const QByteArray& json, bool& pictureEmbedded) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        refuse(projectText("The project file is damaged: project.json is not valid JSON (%1 at "
-                           "byte %2).")
+        refuse(ProjectText::tr("The project file is damaged: project.json is not valid JSON (%1 at "
+                               "byte %2).")
                    .arg(error.errorString())
                    .arg(error.offset));
     if (!document.isObject())
-        refuse(projectText("The file is not a Kurvex project."));
+        refuse(ProjectText::tr("The file is not a Kurvex project."));
     checkFormat(document.object());
 
     const Where top;
@@ -323,7 +328,7 @@ ProjectData projectFromJson(const QByteArray& json, bool& pictureEmbedded) {
                                       {"zoom", "calibrationGrid", "gridColour"});
     data.viewZoom = numberOf(view.value(QLatin1String("zoom")), viewWhere["zoom"]);
     if (!(data.viewZoom > 0))
-        notA(viewWhere["zoom"], projectText("a zoom above 0"));
+        notA(viewWhere["zoom"], ProjectText::tr("a zoom above 0"));
     data.calibrationGridShown =
         flagOf(view.value(QLatin1String("calibrationGrid")), viewWhere["calibrationGrid"]);
     data.gridColour = colourOf(view.value(QLatin1String("gridColour")), viewWhere["gridColour"]);

@@ -134,10 +134,6 @@ QString spacingName(ExtractionSpacing::Mode mode) {
     return QStringLiteral("pixels");
 }
 
-QString projectText(const char* text) {
-    return QCoreApplication::translate("ProjectFile", text);
-}
-
 QByteArray projectJson(const ProjectData& data) {
     JsonText json;
     json.raw("{").key("format", true).text(QStringLiteral("kurvex-project"));

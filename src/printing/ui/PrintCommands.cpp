@@ -1,17 +1,23 @@
 #include "printing/ui/PrintCommands.h"
 #include "widgets/DialogStacking.h"
 
+#include "core/TextTable.h"
+#include "core/UserError.h"
 #include "printing/PicturePrint.h"
 #include "printing/TablePrint.h"
-#include "core/UserError.h"
-#include "core/TextTable.h"
 #include "printing/ui/PrintJob.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct PrintingText {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
 // Puts the printer's page layout back after a job that changed it.
 class KeepPageLayout {
 public:
@@ -29,13 +35,13 @@ void beginPrinting(QPainter& painter, QPrinter& printer) {
     if (painter.begin(&printer))
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        throw UserError(QStringLiteral("Cannot create file %1").arg(printer.outputFileName()));
-    throw UserError(QStringLiteral("The printer %1 cannot print").arg(printer.printerName()));
+        throw UserError(PrintingText::tr("Cannot create file %1").arg(printer.outputFileName()));
+    throw UserError(PrintingText::tr("The printer %1 cannot print").arg(printer.printerName()));
 }
 
 void endPrinting(QPainter& painter, QPrinter& printer) {
     if (!painter.end())
-        throw UserError(QStringLiteral("Printing on %1 failed").arg(printer.printerName()));
+        throw UserError(PrintingText::tr("Printing on %1 failed").arg(printer.printerName()));
 }
 } // namespace
 

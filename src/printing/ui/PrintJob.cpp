@@ -7,6 +7,7 @@
 #include "widgets/FileCommandDialog.h"
 #include "widgets/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -17,6 +18,11 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// The context of these messages in the translation catalogues.
+struct PrintingText {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
 PdfFileChooser& pdfFileChooser() {
     static PdfFileChooser chooser;
     return chooser;
@@ -27,8 +33,8 @@ std::optional<QString> choosePdfFile(QWidget* parent) {
         return pdfFileChooser()(parent);
     // Remembers the file chosen last for the next print.
     static FileCommandDialog dialog(FileCommandDialog::Mode::Save,
-                                    QStringLiteral("PDF Files|*.pdf"), QStringLiteral("pdf"));
-    return dialog.run(parent, QStringLiteral("Print to PDF File"));
+                                    PrintingText::tr("PDF Files|*.pdf"), QStringLiteral("pdf"));
+    return dialog.run(parent, PrintingText::tr("Print to PDF File"));
 }
 
 // Sends the printer's output into a file for one job and puts the previous output back.
@@ -57,7 +63,7 @@ private:
 // that failed (a full disk), which once left an empty file in place of the old one.
 void printToPdfFile(QPrinter& printer, const QString& path,
                     const std::function<void(QPrinter&)>& job) {
-    const QString cannotCreate = QStringLiteral("Cannot create file %1").arg(path);
+    const QString cannotCreate = PrintingText::tr("Cannot create file %1").arg(path);
     QTemporaryDir folder(QFileInfo(path).absolutePath() + QStringLiteral("/.kurvex-print-XXXXXX"));
     if (!folder.isValid())
         throw UserError(withFailureReason(cannotCreate, folder.errorString()));

@@ -1,8 +1,8 @@
 #include "printing/ui/PrintSettingsDialog.h"
 
+#include "core/TextTable.h"
 #include "printing/TablePageLayout.h"
 #include "printing/TablePrint.h"
-#include "core/TextTable.h"
 #include "widgets/ErrorReport.h"
 
 #include <QCheckBox>
@@ -25,7 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kIniFilter = QStringLiteral("INI files (*.ini)|*.ini|All files (*.*)|*.*");
 
 template <typename Enum> void setComboValue(QComboBox* combo, Enum value) {
     combo->setCurrentIndex(combo->findData(int(value)));
@@ -56,11 +55,11 @@ QLineEdit* lineOf(const char* name) {
 }
 
 QString describe(const PrintFont& font) {
-    QStringList parts{font.family, QStringLiteral("%1 pt").arg(font.pointSize)};
+    QStringList parts{font.family, PrintSettingsDialog::tr("%1 pt").arg(font.pointSize)};
     if (font.bold)
-        parts << QStringLiteral("bold");
+        parts << PrintSettingsDialog::tr("bold");
     if (font.italic)
-        parts << QStringLiteral("italic");
+        parts << PrintSettingsDialog::tr("italic");
     return parts.join(QStringLiteral(", "));
 }
 
@@ -80,18 +79,20 @@ PrintSettingsDialog::PrintSettingsDialog(const TextTable& grid, TablePrintSettin
                                          const QPageLayout& page, QWidget* parent)
     : QDialog(parent), grid_(grid), settings_(settings), edited_(settings),
       previewPrinter_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      saveDialog_(FileCommandDialog::Mode::Save, kIniFilter, QStringLiteral("ini")),
-      loadDialog_(FileCommandDialog::Mode::Open, kIniFilter) {
-    setWindowTitle(QStringLiteral("Print Settings"));
+      saveDialog_(FileCommandDialog::Mode::Save, tr("INI files (*.ini)|*.ini|All files (*.*)|*.*"),
+                  QStringLiteral("ini")),
+      loadDialog_(FileCommandDialog::Mode::Open,
+                  tr("INI files (*.ini)|*.ini|All files (*.*)|*.*")) {
+    setWindowTitle(tr("Print Settings"));
     // The preview needs no printer: it records the pages instead of printing them.
     previewPrinter_->setOutputFormat(QPrinter::PdfFormat);
     previewPrinter_->setPageLayout(page);
 
     auto* tabs = new QTabWidget;
-    tabs->addTab(createLayoutPage(), QStringLiteral("&General"));
-    tabs->addTab(createMarginsPage(), QStringLiteral("&Margins"));
-    tabs->addTab(createFontsPage(), QStringLiteral("&Fonts"));
-    tabs->addTab(createPageTextsPage(), QStringLiteral("&Title and page"));
+    tabs->addTab(createLayoutPage(), tr("&General"));
+    tabs->addTab(createMarginsPage(), tr("&Margins"));
+    tabs->addTab(createFontsPage(), tr("&Fonts"));
+    tabs->addTab(createPageTextsPage(), tr("&Title and page"));
     tabs->setMinimumWidth(320);
     tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
@@ -101,19 +102,19 @@ PrintSettingsDialog::PrintSettingsDialog(const TextTable& grid, TablePrintSettin
     connect(preview_, &QPrintPreviewWidget::paintRequested, this,
             &PrintSettingsDialog::paintPreview);
 
-    auto* save = new QPushButton(QStringLiteral("&Save settings"));
+    auto* save = new QPushButton(tr("&Save settings"));
     save->setObjectName(QStringLiteral("saveSettingsButton"));
-    auto* load = new QPushButton(QStringLiteral("&Load settings"));
+    auto* load = new QPushButton(tr("&Load settings"));
     load->setObjectName(QStringLiteral("loadSettingsButton"));
     connect(save, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
-            if (const auto path = saveDialog_.run(this, QStringLiteral("Save settings")))
+            if (const auto path = saveDialog_.run(this, tr("Save settings")))
                 saveSettingsTo(*path);
         });
     });
     connect(load, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
-            if (const auto path = loadDialog_.run(this, QStringLiteral("Load settings")))
+            if (const auto path = loadDialog_.run(this, tr("Load settings")))
                 loadSettingsFrom(*path);
         });
     });
@@ -143,13 +144,13 @@ PrintSettingsDialog::PrintSettingsDialog(const TextTable& grid, TablePrintSettin
 PrintSettingsDialog::~PrintSettingsDialog() = default;
 
 QComboBox* PrintSettingsDialog::positionCombo(const char* name) {
-    return comboOf(name, {{QStringLiteral("None"), int(PagePosition::None)},
-                          {QStringLiteral("Top left"), int(PagePosition::TopLeft)},
-                          {QStringLiteral("Top centre"), int(PagePosition::TopCenter)},
-                          {QStringLiteral("Top right"), int(PagePosition::TopRight)},
-                          {QStringLiteral("Bottom left"), int(PagePosition::BottomLeft)},
-                          {QStringLiteral("Bottom centre"), int(PagePosition::BottomCenter)},
-                          {QStringLiteral("Bottom right"), int(PagePosition::BottomRight)}});
+    return comboOf(name, {{tr("None"), int(PagePosition::None)},
+                          {tr("Top left"), int(PagePosition::TopLeft)},
+                          {tr("Top centre"), int(PagePosition::TopCenter)},
+                          {tr("Top right"), int(PagePosition::TopRight)},
+                          {tr("Bottom left"), int(PagePosition::BottomLeft)},
+                          {tr("Bottom centre"), int(PagePosition::BottomCenter)},
+                          {tr("Bottom right"), int(PagePosition::BottomRight)}});
 }
 
 // Lengths are kept in tenths of a millimetre and shown in millimetres.
@@ -159,42 +160,37 @@ QDoubleSpinBox* PrintSettingsDialog::lengthEdit(const char* name, int maxTenths)
     edit->setDecimals(1);
     edit->setSingleStep(0.5);
     edit->setRange(0, maxTenths / 10.0);
-    edit->setSuffix(QStringLiteral(" mm"));
+    edit->setSuffix(tr(" mm"));
     return edit;
 }
 
 QWidget* PrintSettingsDialog::createLayoutPage() {
-    borders_ = checkOf("bordersCheck", QStringLiteral("&Borders around the cells"));
-    borderStyle_ = comboOf("borderStyleCombo",
-                           {{QStringLiteral("Solid"), int(BorderStyle::Solid)},
-                            {QStringLiteral("Dash"), int(BorderStyle::Dash)},
-                            {QStringLiteral("Dot"), int(BorderStyle::Dot)},
-                            {QStringLiteral("Dash dot"), int(BorderStyle::DashDot)},
-                            {QStringLiteral("Dash dot dot"), int(BorderStyle::DashDotDot)}});
-    orientation_ =
-        comboOf("orientationCombo", {{QStringLiteral("Portrait"), QPageLayout::Portrait},
-                                     {QStringLiteral("Landscape"), QPageLayout::Landscape}});
-    fitToPage_ =
-        comboOf("fitToPageCombo", {{QStringLiteral("Never"), int(FitToPage::Never)},
-                                   {QStringLiteral("Shrink to page width"), int(FitToPage::Shrink)},
-                                   {QStringLiteral("Grow to page width"), int(FitToPage::Grow)},
-                                   {QStringLiteral("Always page width"), int(FitToPage::Always)}});
-    centered_ = checkOf("centeredCheck", QStringLiteral("&Centre on page"));
-    repeatFixedRows_ =
-        checkOf("repeatFixedRowsCheck", QStringLiteral("Repeat fixed &rows on every page"));
-    repeatFixedCols_ =
-        checkOf("repeatFixedColsCheck", QStringLiteral("Repeat fixed col&umns on every page"));
-    autoSize_ = checkOf("autoSizeCheck", QStringLiteral("&Automatic column and row sizes"));
-    printGraphics_ =
-        checkOf("printGraphicsCheck", QStringLiteral("Print cell bac&kground colours"));
-    printBandColors_ = checkOf("printBandColorsCheck", QStringLiteral("Print ba&nd colours"));
+    borders_ = checkOf("bordersCheck", tr("&Borders around the cells"));
+    borderStyle_ =
+        comboOf("borderStyleCombo", {{tr("Solid"), int(BorderStyle::Solid)},
+                                     {tr("Dash"), int(BorderStyle::Dash)},
+                                     {tr("Dot"), int(BorderStyle::Dot)},
+                                     {tr("Dash dot"), int(BorderStyle::DashDot)},
+                                     {tr("Dash dot dot"), int(BorderStyle::DashDotDot)}});
+    orientation_ = comboOf("orientationCombo", {{tr("Portrait"), QPageLayout::Portrait},
+                                                {tr("Landscape"), QPageLayout::Landscape}});
+    fitToPage_ = comboOf("fitToPageCombo", {{tr("Never"), int(FitToPage::Never)},
+                                            {tr("Shrink to page width"), int(FitToPage::Shrink)},
+                                            {tr("Grow to page width"), int(FitToPage::Grow)},
+                                            {tr("Always page width"), int(FitToPage::Always)}});
+    centered_ = checkOf("centeredCheck", tr("&Centre on page"));
+    repeatFixedRows_ = checkOf("repeatFixedRowsCheck", tr("Repeat fixed &rows on every page"));
+    repeatFixedCols_ = checkOf("repeatFixedColsCheck", tr("Repeat fixed col&umns on every page"));
+    autoSize_ = checkOf("autoSizeCheck", tr("&Automatic column and row sizes"));
+    printGraphics_ = checkOf("printGraphicsCheck", tr("Print cell bac&kground colours"));
+    printBandColors_ = checkOf("printBandColorsCheck", tr("Print ba&nd colours"));
 
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     form->addRow(borders_);
-    form->addRow(QStringLiteral("Border st&yle:"), borderStyle_);
-    form->addRow(QStringLiteral("&Orientation:"), orientation_);
-    form->addRow(QStringLiteral("Fit to &page:"), fitToPage_);
+    form->addRow(tr("Border st&yle:"), borderStyle_);
+    form->addRow(tr("&Orientation:"), orientation_);
+    form->addRow(tr("Fit to &page:"), fitToPage_);
     for (QCheckBox* check : {centered_, repeatFixedRows_, repeatFixedCols_, autoSize_,
                              printGraphics_, printBandColors_})
         form->addRow(check);
@@ -211,13 +207,13 @@ QWidget* PrintSettingsDialog::createMarginsPage() {
     titleSpacing_ = lengthEdit("titleSpacingEdit", kMaxSpacing);
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    form->addRow(QStringLiteral("To&p margin:"), topMargin_);
-    form->addRow(QStringLiteral("L&eft margin:"), leftMargin_);
-    form->addRow(QStringLiteral("&Bottom margin:"), bottomMargin_);
-    form->addRow(QStringLiteral("&Right margin:"), rightMargin_);
-    form->addRow(QStringLiteral("&Column spacing:"), columnSpacing_);
-    form->addRow(QStringLiteral("Ro&w spacing:"), rowSpacing_);
-    form->addRow(QStringLiteral("T&itle spacing:"), titleSpacing_);
+    form->addRow(tr("To&p margin:"), topMargin_);
+    form->addRow(tr("L&eft margin:"), leftMargin_);
+    form->addRow(tr("&Bottom margin:"), bottomMargin_);
+    form->addRow(tr("&Right margin:"), rightMargin_);
+    form->addRow(tr("&Column spacing:"), columnSpacing_);
+    form->addRow(tr("Ro&w spacing:"), rowSpacing_);
+    form->addRow(tr("T&itle spacing:"), titleSpacing_);
     return page;
 }
 
@@ -240,7 +236,7 @@ QPushButton* PrintSettingsDialog::fontButton(const char* name, PrintFont TablePr
 
 QPushButton* PrintSettingsDialog::colorButton(const char* name, PrintFont TablePrintSettings::*font,
                                               const QString& title) {
-    auto* button = new QPushButton(QStringLiteral("Colour..."));
+    auto* button = new QPushButton(tr("Colour..."));
     button->setObjectName(QLatin1String(name));
     connect(button, &QPushButton::clicked, this, [this, font, title, button] {
         const QColor chosen = QColorDialog::getColor((edited_.*font).color, this, title,
@@ -256,24 +252,22 @@ QPushButton* PrintSettingsDialog::colorButton(const char* name, PrintFont TableP
 }
 
 QWidget* PrintSettingsDialog::createFontsPage() {
-    tableFont_ =
-        fontButton("tableFontButton", &TablePrintSettings::tableFont, QStringLiteral("Table font"));
-    headerFont_ = fontButton("headerFontButton", &TablePrintSettings::headerFont,
-                             QStringLiteral("Header font"));
-    footerFont_ = fontButton("footerFontButton", &TablePrintSettings::footerFont,
-                             QStringLiteral("Footer font"));
+    tableFont_ = fontButton("tableFontButton", &TablePrintSettings::tableFont, tr("Table font"));
+    headerFont_ =
+        fontButton("headerFontButton", &TablePrintSettings::headerFont, tr("Header font"));
+    footerFont_ =
+        fontButton("footerFontButton", &TablePrintSettings::footerFont, tr("Footer font"));
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     const std::tuple<QString, QPushButton*, QPushButton*> rows[] = {
-        {QStringLiteral("Table:"), tableFont_,
-         colorButton("tableColorButton", &TablePrintSettings::tableFont,
-                     QStringLiteral("Table font colour"))},
-        {QStringLiteral("Header:"), headerFont_,
+        {tr("Table:"), tableFont_,
+         colorButton("tableColorButton", &TablePrintSettings::tableFont, tr("Table font colour"))},
+        {tr("Header:"), headerFont_,
          colorButton("headerColorButton", &TablePrintSettings::headerFont,
-                     QStringLiteral("Header font colour"))},
-        {QStringLiteral("Footer:"), footerFont_,
+                     tr("Header font colour"))},
+        {tr("Footer:"), footerFont_,
          colorButton("footerColorButton", &TablePrintSettings::footerFont,
-                     QStringLiteral("Footer font colour"))}};
+                     tr("Footer font colour"))}};
     int row = 0;
     for (const auto& [label, font, color] : rows) {
         grid->addWidget(new QLabel(label), row, 0);
@@ -281,8 +275,8 @@ QWidget* PrintSettingsDialog::createFontsPage() {
         grid->addWidget(color, row, 2);
         ++row;
     }
-    auto* note = new QLabel(QStringLiteral("Texts at the top of the page use the header font, "
-                                           "texts at the bottom the footer font."));
+    auto* note = new QLabel(tr("Texts at the top of the page use the header font, "
+                               "texts at the bottom the footer font."));
     note->setWordWrap(true);
     grid->addWidget(note, row, 0, 1, 3);
     grid->setRowStretch(row + 1, 1);
@@ -300,13 +294,13 @@ QWidget* PrintSettingsDialog::createPageTextsPage() {
     pageNumberSeparator_ = lineOf("pageNumberSeparatorEdit");
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    form->addRow(QStringLiteral("T&itle:"), titleText_);
-    form->addRow(QStringLiteral("Title &position:"), titlePosition_);
-    form->addRow(QStringLiteral("&Date position:"), datePosition_);
-    form->addRow(QStringLiteral("Date form&at:"), dateFormat_);
-    form->addRow(QStringLiteral("Tim&e position:"), timePosition_);
-    form->addRow(QStringLiteral("Page &number position:"), pageNumberPosition_);
-    form->addRow(QStringLiteral("Page number sepa&rator:"), pageNumberSeparator_);
+    form->addRow(tr("T&itle:"), titleText_);
+    form->addRow(tr("Title &position:"), titlePosition_);
+    form->addRow(tr("&Date position:"), datePosition_);
+    form->addRow(tr("Date form&at:"), dateFormat_);
+    form->addRow(tr("Tim&e position:"), timePosition_);
+    form->addRow(tr("Page &number position:"), pageNumberPosition_);
+    form->addRow(tr("Page number sepa&rator:"), pageNumberSeparator_);
     return page;
 }
 
