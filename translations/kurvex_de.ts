@@ -989,10 +989,6 @@ Tabellen und Druck</translation>
         <translation>Das Bild %1 des Projekts wurde nicht gefunden; die Punkte und die Kalibrierung werden ohne das Bild geöffnet.</translation>
     </message>
     <message>
-        <source>, page %1 at %2 dpi</source>
-        <translation>, Seite %1 mit %2 dpi</translation>
-    </message>
-    <message>
         <source>%1 no longer exists. It is removed from the Recent Files.</source>
         <translation>%1 existiert nicht mehr. Die Datei wird aus den zuletzt geöffneten Dateien entfernt.</translation>
     </message>
@@ -1003,6 +999,10 @@ Tabellen und Druck</translation>
     <message>
         <source>Zoom %1%</source>
         <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2, page %3 at %4 dpi</source>
+        <translation>&amp;%1 %2, Seite %3 mit %4 dpi</translation>
     </message>
 </context>
 <context>

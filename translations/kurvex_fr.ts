@@ -989,10 +989,6 @@ Tableaux et impression</translation>
         <translation>L&apos;image %1 du projet est introuvable ; les points et l&apos;étalonnage sont ouverts sans elle.</translation>
     </message>
     <message>
-        <source>, page %1 at %2 dpi</source>
-        <translation>, page %1 à %2 dpi</translation>
-    </message>
-    <message>
         <source>%1 no longer exists. It is removed from the Recent Files.</source>
         <translation>%1 n&apos;existe plus. Il est retiré des fichiers récents.</translation>
     </message>
@@ -1003,6 +999,10 @@ Tableaux et impression</translation>
     <message>
         <source>Zoom %1%</source>
         <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2, page %3 at %4 dpi</source>
+        <translation>&amp;%1 %2, page %3 à %4 dpi</translation>
     </message>
 </context>
 <context>

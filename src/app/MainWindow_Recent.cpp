@@ -26,11 +26,14 @@ QString fileOf(const QString& location) {
 
 QString menuText(int number, const QString& location) {
     const PictureLocation place = parsePictureLocation(location);
-    QString text = QStringLiteral("&%1 %2").arg(number).arg(
-        QDir::toNativeSeparators(place.filePath).replace(QLatin1Char('&'), QLatin1String("&&")));
+    const QString file =
+        QDir::toNativeSeparators(place.filePath).replace(QLatin1Char('&'), QLatin1String("&&"));
+    // A PDF page is one sentence for the translators, its file name among its arguments.
     if (place.isPdfPage())
-        text += MainWindow::tr(", page %1 at %2 dpi").arg(place.pdfPageNumber).arg(place.dpi);
-    return text;
+        return MainWindow::tr("&%1 %2, page %3 at %4 dpi")
+            .arg(QString::number(number), file, QString::number(place.pdfPageNumber),
+                 QString::number(place.dpi));
+    return QStringLiteral("&%1 %2").arg(QString::number(number), file);
 }
 } // namespace
 

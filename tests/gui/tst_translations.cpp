@@ -8,8 +8,10 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
 
@@ -56,6 +58,47 @@ QStringList clashingMnemonics(const QString& menuName, const QList<QAction*>& ac
     return clashes;
 }
 
+// The arguments (%1, %n) a text names, sorted.
+QStringList argumentsOf(const QString& text) {
+    static const QRegularExpression argument(QStringLiteral("%(\\d+|n)"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : argument.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+// The messages of a catalogue whose translation names other arguments than the source, or loses
+// the letter the source marks with '&', as "source => translation".
+QStringList mismatchedArguments(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + path};
+    QStringList mismatches;
+    QXmlStreamReader xml(&file);
+    QString source;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if ((xml.name() == QLatin1String("translation") && !numerus) ||
+                   xml.name() == QLatin1String("numerusform")) {
+            const QString translation = xml.readElementText();
+            if (!translation.isEmpty() &&
+                (argumentsOf(translation) != argumentsOf(source) ||
+                 (!mnemonicOf(source).isNull() && mnemonicOf(translation).isNull())))
+                mismatches << source + QStringLiteral(" => ") + translation;
+        }
+    }
+    if (xml.hasError())
+        mismatches << xml.errorString();
+    return mismatches;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -69,6 +112,8 @@ private slots:
     void germanMessages();
     void germanToolkitTexts();
     void frenchMenus();
+    void translationsKeepArguments_data();
+    void translationsKeepArguments();
 };
 
 void TranslationsTest::chooseLanguage_data() {
@@ -174,6 +219,19 @@ void TranslationsTest::frenchMenus() {
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     }
     QCoreApplication::removeTranslator(&french);
+}
+
+void TranslationsTest::translationsKeepArguments_data() {
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("German") << "kurvex_de.ts";
+    QTest::newRow("French") << "kurvex_fr.ts";
+}
+
+void TranslationsTest::translationsKeepArguments() {
+    QFETCH(QString, catalogue);
+    const QStringList mismatches =
+        mismatchedArguments(QStringLiteral(KURVEX_SOURCE_DIR "/translations/") + catalogue);
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char** argv) {
