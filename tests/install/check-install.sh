@@ -20,6 +20,8 @@ expect() {
 }
 expect bin/kurvex
 expect share/kurvex/kurvex_help.html
+expect share/kurvex/kurvex_help_de.html
+expect share/kurvex/kurvex_help_fr.html
 expect share/kurvex/kurvex_help_extract.png
 expect share/kurvex/kurvex_help_dashes_markers.png
 expect share/applications/kurvex.desktop
