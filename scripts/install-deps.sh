@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libpoppler-qt6-dev libxlsxwriter-dev
   libzip-dev
-  fonts-dejavu-core
+  fonts-dejavu-core python3
   xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs unzip
   # The GUI monkey: its ping of the program's window, and the stacks it saves of a hung program.
   libx11-dev gdb

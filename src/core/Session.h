@@ -124,6 +124,8 @@ public:
     bool isModified() const { return !m_undoStack.isClean(); }
     // The document was saved as it is now.
     void markSaved() { m_undoStack.setClean(); }
+    // The document holds work that no file has, as restored work does, though nothing was undone.
+    void markUnsaved() { m_undoStack.resetClean(); }
     // The points in data units at full precision, as the CSV export writes them.
     QVector<CsvCurve> csvCurves() const;
     // Drops the calibration in force and empties the reference table, as part of opening a
