@@ -7,6 +7,14 @@
 #include <QMetaObject>
 #include <QUndoStack>
 
+ProjectData WorkSnapshot::project() const {
+    ProjectData whole = shell;
+    whole.dataTable = dataCells.texts();
+    if (!pictureToKeep.isNull())
+        whole.embeddedPng = projectPictureBytes(pictureToKeep);
+    return whole;
+}
+
 Autosave::Autosave(Session& session, TakeSnapshot takeSnapshot, QObject* parent)
     : QObject(parent), m_session(session), m_takeSnapshot(std::move(takeSnapshot)) {
     // One worker: writes and removals happen in the order they were asked for.
@@ -45,12 +53,10 @@ void Autosave::writeNow() {
     if (!m_session.isModified())
         return;
     WorkSnapshot snapshot = m_takeSnapshot();
-    m_worker.start([this, snapshot = std::move(snapshot)]() mutable {
+    m_worker.start([this, snapshot = std::move(snapshot)] {
         QString failure;
         try {
-            if (!snapshot.pictureToKeep.isNull())
-                snapshot.project.embeddedPng = projectPictureBytes(snapshot.pictureToKeep);
-            m_store.write(snapshot.project, snapshot.projectPath);
+            m_store.write(snapshot.project(), snapshot.projectPath);
         } catch (const UserError& error) {
             failure = error.text();
         }

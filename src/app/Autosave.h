@@ -10,13 +10,18 @@
 
 class Session;
 
-// The work as a project file would keep it, taken in the window's thread and written elsewhere.
+// The work as a project file would keep it, taken at once in the window's thread: the parts that
+// take time to make (the data table's rows, the picture's PNG) are made by project(), anywhere.
 struct WorkSnapshot {
-    ProjectData project;
+    ProjectData shell; // all but the data table and the picture kept inside
+    SharedTableCells dataCells;
     // The picture to keep inside the project (a pasted one); null when the project links its file.
     QImage pictureToKeep;
     // The project file the work belongs to; empty for untitled work.
     QString projectPath;
+
+    // The whole project. Throws UserError when the picture cannot be encoded.
+    ProjectData project() const;
 };
 
 // Keeps unsaved work in this program's recovery file a few seconds after each change, so that a

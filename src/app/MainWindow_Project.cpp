@@ -45,8 +45,10 @@ bool MainWindow::saveProjectAs() {
 }
 
 WorkSnapshot MainWindow::snapshotWork(const QString& projectPath) {
-    WorkSnapshot snapshot{m_session->project(), {}, projectPath};
-    ProjectData& project = snapshot.project;
+    WorkSnapshot snapshot;
+    snapshot.shell = m_session->project(&snapshot.dataCells);
+    snapshot.projectPath = projectPath;
+    ProjectData& project = snapshot.shell;
     const QString& pictureName = m_session->pictureFileName();
     // A pasted picture has no file: the project keeps the picture itself.
     if (pictureName == Session::kPastedPictureName)
@@ -64,10 +66,7 @@ WorkSnapshot MainWindow::snapshotWork(const QString& projectPath) {
 
 bool MainWindow::saveProjectAs(const QString& path) {
     WaitCursor wait;
-    WorkSnapshot snapshot = snapshotWork(path);
-    if (!snapshot.pictureToKeep.isNull())
-        snapshot.project.embeddedPng = projectPictureBytes(snapshot.pictureToKeep);
-    writeProjectFile(snapshot.project, path);
+    writeProjectFile(snapshotWork(path).project(), path);
     m_projectPath = path;
     m_session->markSaved();
     rememberRecentFile(QFileInfo(path).absoluteFilePath());

@@ -114,7 +114,9 @@ public:
     void saveCalibration(const QString& path);
     // The document as a project keeps it: the tables, the calibration, the points as one curve
     // and the marker options. The picture's location and the windows' settings are the caller's.
-    ProjectData project() const;
+    // With `dataCells`, the data table's texts are left out of the project and come there instead,
+    // taken at once: a snapshot for the window's thread, completed elsewhere.
+    ProjectData project(SharedTableCells* dataCells = nullptr) const;
     // Installs a project read from a file, with its picture read under `pictureName`, as one
     // open: the undo stack starts afresh and unmodified. A project the session cannot hold (more
     // than one curve) throws UserError and changes nothing.

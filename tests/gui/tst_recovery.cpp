@@ -108,8 +108,9 @@ void RecoveryTest::leftWorkIsOffered() {
     const QString crashed = dir->filePath(QStringLiteral("crashed"));
     QVERIFY(QDir().mkpath(crashed));
     for (const QString& suffix : {QStringLiteral(".kurvex"), QStringLiteral(".origin")})
-        QTRY_VERIFY(QFile::copy(folder + QLatin1Char('/') + base + suffix,
-                                crashed + QLatin1Char('/') + base + suffix));
+        QVERIFY2(QFile::copy(folder + QLatin1Char('/') + base + suffix,
+                                crashed + QLatin1Char('/') + base + suffix),
+                 qPrintable(QDir(folder).entryList().join(QLatin1Char(' '))));
     program.reset();
     for (const QString& suffix : {QStringLiteral(".kurvex"), QStringLiteral(".origin")})
         QVERIFY(QFile::copy(crashed + QLatin1Char('/') + base + suffix,

@@ -55,10 +55,11 @@ void RecoveryStore::write(const ProjectData& project, const QString& originPath)
                                 .arg(QDir::toNativeSeparators(path())));
         m_lock = std::move(lock);
     }
-    writeProjectFile(project, path());
+    // The origin first: whenever the work is there, so is the name of the file it belongs to.
     writeFileAtomically(m_base + kOriginSuffix,
                         recoveryText("Cannot create file %1").arg(m_base + kOriginSuffix),
                         originPath.toUtf8());
+    writeProjectFile(project, path());
 }
 
 void RecoveryStore::remove() {
