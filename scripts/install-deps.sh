@@ -9,7 +9,7 @@ packages=(
   libzip-dev
   # Translations: lupdate and lrelease for the catalogues, and the toolkit's own catalogues.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  fonts-dejavu-core
+  fonts-dejavu-core python3
   xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs unzip
   # The GUI monkey: its ping of the program's window, and the stacks it saves of a hung program.
   libx11-dev gdb

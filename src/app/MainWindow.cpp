@@ -1,6 +1,7 @@
 // The main window's creation, layout, status bar and the updates it takes from the session.
 #include "app/MainWindow.h"
 
+#include "app/Autosave.h"
 #include "app/CalibrationDialog.h"
 #include "app/ExtractionDialog.h"
 #include "app/ZoomWindow.h"
@@ -57,6 +58,10 @@ MainWindow::MainWindow(QWidget* parent)
     createCentralArea();
     createStatusBar();
     connectSession();
+    m_autosave = std::make_unique<Autosave>(*m_session, [this] { return snapshotWork(m_projectPath); });
+    connect(m_autosave.get(), &Autosave::writeFailed, this, [this](const QString& reason) {
+        showStatusHint(tr("The unsaved work cannot be kept for recovery: %1").arg(reason));
+    });
 
     // The manual is installed in the program's data folder; a build tree has it beside the
     // program.

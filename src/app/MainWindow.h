@@ -10,6 +10,7 @@
 #include <optional>
 
 struct BackgroundTask;
+struct WorkSnapshot;
 
 class CalibrationDialog;
 class ExtractionDialog;
@@ -28,6 +29,7 @@ class Session;
 class TableView;
 class ZoomWindow;
 class AboutDialog;
+class Autosave;
 
 // The zoom factors next above and below a factor.
 double nextZoomStep(double zoom);
@@ -77,6 +79,8 @@ public slots:
     bool saveProject();
     bool saveProjectAs();
     bool saveProjectAs(const QString& path);
+    // Offers to restore the work of a program that was killed or crashed, asked once at start.
+    void offerLeftWork();
     void printTable();
     void printSelectedRows();
     void showPrintSettings();
@@ -205,8 +209,14 @@ private:
     // Asks whether to save the changes made since the last save before they would be lost; false
     // when the user cancels (or a save asked for fails).
     bool maySetWorkAside();
-    bool openProject(const QString& path);
+    // Opens the project file at `path`; its picture is looked for as the project file at
+    // `projectPath` would find it (the same path but for a recovery file).
+    bool openProject(const QString& path, const QString& projectPath);
+    // The work as the project file at `projectPath` keeps it (empty for none yet).
+    WorkSnapshot snapshotWork(const QString& projectPath);
 
+    // Made after the session and gone before it.
+    std::unique_ptr<Autosave> m_autosave;
     std::unique_ptr<QPrinter> m_printer;
     // The project file the work was opened from or saved to last; empty for none.
     QString m_projectPath;

@@ -68,7 +68,7 @@ void MainWindow::openFile(const QString& path) {
         if (!openCalibrationFile(path))
             return;
     } else if (isProjectName(path)) {
-        if (!openProject(path))
+        if (!openProject(path, path))
             return;
     } else {
         // A refused file changes nothing: the points taken and the picture stay.

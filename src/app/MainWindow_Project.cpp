@@ -1,5 +1,6 @@
 // The project: saving and opening the whole work on a figure, the question before unsaved work
 // would be lost, and the CSV export of the points.
+#include "app/Autosave.h"
 #include "app/BackgroundWork.h"
 #include "app/MainWindow.h"
 #include "core/MissingPicture.h"
@@ -13,22 +14,9 @@
 #include "widgets/WaitCursor.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
-
-namespace {
-QByteArray pngBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture))
-        throw UserError(writer.errorString());
-    return bytes;
-}
-} // namespace
+#include <QLocale>
 
 bool MainWindow::maySetWorkAside() {
     if (!m_session->isModified())
@@ -56,28 +44,36 @@ bool MainWindow::saveProjectAs() {
     return false;
 }
 
-bool MainWindow::saveProjectAs(const QString& path) {
-    ProjectData project = m_session->project();
+WorkSnapshot MainWindow::snapshotWork(const QString& projectPath) {
+    WorkSnapshot snapshot;
+    snapshot.shell = m_session->project(&snapshot.dataCells);
+    snapshot.projectPath = projectPath;
+    ProjectData& project = snapshot.shell;
     const QString& pictureName = m_session->pictureFileName();
-    WaitCursor wait;
     // A pasted picture has no file: the project keeps the picture itself.
     if (pictureName == Session::kPastedPictureName)
-        project.embeddedPng = pngBytes(m_session->picture());
+        snapshot.pictureToKeep = m_session->picture();
     else if (m_session->hasOpenedPicture() && pictureName != Session::kMissingPictureName) {
         project.picturePath = pictureName;
-        project.pictureRelativePath = projectRelativeLocation(pictureName, path);
+        if (!projectPath.isEmpty())
+            project.pictureRelativePath = projectRelativeLocation(pictureName, projectPath);
     }
     project.viewZoom = m_pictureView->zoom();
     project.calibrationGridShown = action("view_calibration_grid")->isChecked();
     project.gridColour = m_gridColor;
-    writeProjectFile(project, path);
+    return snapshot;
+}
+
+bool MainWindow::saveProjectAs(const QString& path) {
+    WaitCursor wait;
+    writeProjectFile(snapshotWork(path).project(), path);
     m_projectPath = path;
     m_session->markSaved();
     rememberRecentFile(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
-bool MainWindow::openProject(const QString& path) {
+bool MainWindow::openProject(const QString& path, const QString& projectPath) {
     ProjectData project;
     BackgroundTask task = readingTask(path);
     if (!runInBackground(this, task,
@@ -92,7 +88,7 @@ bool MainWindow::openProject(const QString& path) {
                                 .arg(QDir::toNativeSeparators(path)));
         pictureName = Session::kPastedPictureName;
     } else if (!project.picturePath.isEmpty()) {
-        const QString location = resolveProjectPicture(project, path);
+        const QString location = resolveProjectPicture(project, projectPath);
         if (location.isEmpty()) {
             UserMessages::warning(tr("The picture %1 of the project was not found; the points "
                                      "and the calibration are opened without it.")
@@ -109,7 +105,7 @@ bool MainWindow::openProject(const QString& path) {
         }
     }
     m_session->installProject(project, picture, pictureName);
-    m_projectPath = path;
+    m_projectPath = projectPath;
     m_gridColor = project.gridColour;
     action("view_calibration_grid")->setChecked(project.calibrationGridShown);
     action("options_use_markers")->setChecked(project.markersOn);
@@ -125,4 +121,32 @@ void MainWindow::exportCsv() {
 void MainWindow::exportCsv(const QString& path) {
     WaitCursor wait;
     writeCsvExport(m_session->csvCurves(), path, userDecimalSeparator());
+}
+
+void MainWindow::offerLeftWork() {
+    const QVector<RecoveryStore::LeftWork> leftWork = m_autosave->leftWork();
+    if (leftWork.isEmpty())
+        return;
+    // The newest first; older work stays and is offered at the next start.
+    const RecoveryStore::LeftWork& work = leftWork.first();
+    const QString origin = work.originPath.isEmpty()
+                               ? tr("untitled work")
+                               : QDir::toNativeSeparators(work.originPath);
+    if (!UserMessages::askToRestore(
+            tr("Kurvex was not closed properly. Do you want to restore the unsaved work (%1) "
+               "kept at %2?")
+                .arg(origin, QLocale().toString(work.saved, QLocale::ShortFormat)),
+            tr("Restore Unsaved Work"))) {
+        RecoveryStore::discard(work);
+        return;
+    }
+    if (!openProject(work.path, work.originPath.isEmpty() ? work.path : work.originPath))
+        return;
+    if (work.originPath.isEmpty())
+        m_projectPath.clear();
+    // The restored work is not in any saved file yet; it is kept here until it is saved.
+    m_session->markUnsaved();
+    m_autosave->writeNow();
+    RecoveryStore::discard(work);
+    finishOpen();
 }

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     runGuarded([&] {
         MainWindow window;
         window.showMaximized();
+        QTimer::singleShot(0, &window, [&] { runGuarded([&] { window.offerLeftWork(); }); });
         if (!fileToOpen.isEmpty())
             QTimer::singleShot(0, &window,
                                [&] { runGuarded([&] { window.openFile(fileToOpen); }); });

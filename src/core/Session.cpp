@@ -531,11 +531,7 @@ void Session::growDataTable(int rowCount) {
 namespace {
 // A table's texts row by row, header cells included.
 TableTexts tableTexts(const TextTable& table) {
-    TableTexts texts(table.rowCount(), QVector<QString>(table.colCount()));
-    for (int row = 0; row < table.rowCount(); ++row)
-        for (int col = 0; col < table.colCount(); ++col)
-            texts[row][col] = table.cell(col, row);
-    return texts;
+    return SharedTableCells{table.cellTexts(), table.colCount()}.texts();
 }
 
 // Gives a table the size and texts of `texts`; cells past the size it started with have no
@@ -556,13 +552,17 @@ void setTableTexts(TextTable& table, const TableTexts& texts) {
 const QString kFirstCurveName = QStringLiteral("Curve 1");
 } // namespace
 
-ProjectData Session::project() const {
+ProjectData Session::project(SharedTableCells* dataCells) const {
     ProjectData data;
     data.plotType = m_plotType;
     data.referenceTable = tableTexts(m_referenceTable);
     data.referencePointCount = m_referencePointCount;
     data.calibrated = m_calibration.has_value();
-    data.dataTable = tableTexts(m_dataTable);
+    SharedTableCells cells{m_dataTable.cellTexts(), m_dataTable.colCount()};
+    if (dataCells)
+        *dataCells = std::move(cells);
+    else
+        data.dataTable = cells.texts();
     data.curves.append({kFirstCurveName, m_markerColor, m_points});
     data.currentCurve = 0;
     data.markersOn = m_markersOn;

@@ -114,7 +114,9 @@ public:
     void saveCalibration(const QString& path);
     // The document as a project keeps it: the tables, the calibration, the points as one curve
     // and the marker options. The picture's location and the windows' settings are the caller's.
-    ProjectData project() const;
+    // With `dataCells`, the data table's texts are left out of the project and come there instead,
+    // taken at once: a snapshot for the window's thread, completed elsewhere.
+    ProjectData project(SharedTableCells* dataCells = nullptr) const;
     // Installs a project read from a file, with its picture read under `pictureName`, as one
     // open: the undo stack starts afresh and unmodified. A project the session cannot hold (more
     // than one curve) throws UserError and changes nothing.
@@ -124,6 +126,8 @@ public:
     bool isModified() const { return !m_undoStack.isClean(); }
     // The document was saved as it is now.
     void markSaved() { m_undoStack.setClean(); }
+    // The document holds work that no file has, as restored work does, though nothing was undone.
+    void markUnsaved() { m_undoStack.resetClean(); }
     // The points in data units at full precision, as the CSV export writes them.
     QVector<CsvCurve> csvCurves() const;
     // Drops the calibration in force and empties the reference table, as part of opening a

@@ -64,6 +64,8 @@ public:
     int fixedRows() const { return fixedRows_; }
 
     QString cell(int col, int row) const;
+    // Every cell's text, row by row, colCount() to a row: a shared copy, made in constant time.
+    QVector<QString> cellTexts() const { return cells_; }
     void setCell(int col, int row, const QString& text);
 
     bool hasProperties(int col, int row) const;

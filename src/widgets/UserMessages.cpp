@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace UserMessages {
 namespace {
@@ -30,6 +31,7 @@ bool show(const QString& text, const QString& caption, Kind kind) {
         break;
     case Kind::Warning:
     case Kind::Question:
+    case Kind::RestoreQuestion:
         box.setIcon(QMessageBox::Warning);
         break;
     }
@@ -37,6 +39,15 @@ bool show(const QString& text, const QString& caption, Kind kind) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes;
+    }
+    if (kind == Kind::RestoreQuestion) {
+        QAbstractButton* restore = box.addButton(
+            QApplication::translate("UserMessages", "&Restore"), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Discard)
+            ->setText(QApplication::translate("UserMessages", "&Discard"));
+        box.setDefaultButton(static_cast<QPushButton*>(restore));
+        box.exec();
+        return box.clickedButton() == restore;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -97,6 +108,10 @@ void information(const QString& text, const QString& caption) {
 
 bool ask(const QString& text, const QString& caption) {
     return show(text, caption, Kind::Question);
+}
+
+bool askToRestore(const QString& text, const QString& caption) {
+    return show(text, caption, Kind::RestoreQuestion);
 }
 
 } // namespace UserMessages

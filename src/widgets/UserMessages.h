@@ -7,7 +7,7 @@
 // the boxes and answer the questions.
 namespace UserMessages {
 
-enum class Kind { Error, Warning, Information, Question };
+enum class Kind { Error, Warning, Information, Question, RestoreQuestion };
 
 // A stop box: something could not be done.
 void error(const QString& text, const QString& caption);
@@ -16,6 +16,9 @@ void warning(const QString& text, const QString& caption);
 void information(const QString& text, const QString& caption);
 // An exclamation box with Yes and No; true for Yes.
 bool ask(const QString& text, const QString& caption);
+
+// A question with Restore and Discard, Restore the default; true for Restore.
+bool askToRestore(const QString& text, const QString& caption);
 
 // The answer to the question whether to save changes first.
 enum class SaveAnswer { Save, Discard, Cancel };

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A newcomer's first session, driven from outside on a real (virtual) X display as a person would:
 # open the sample calibration file with Ctrl+O, click points of the sample curve, export them with
-# File > Export Data > ASCII, quit with File > Exit, and check the exported numbers against the
-# curve the sample shows.
+# File > Export Data > ASCII, click more points and kill the program, start it again and restore
+# the work, quit with File > Exit saving a project, and check the exported numbers against the
+# curve the sample shows and the project's points.
 #   e2e_sample.sh PROGRAM SAMPLES_DIR ARTIFACTS_DIR
 set -euo pipefail
 program="$(realpath "$1")"
@@ -206,6 +207,25 @@ menu_keys f e a
 choose_file '^Save As$' 'ASCII export dialog' "$export_file"
 wait_until 30 test -s "$export_file" || fail "no file $export_file after the export"
 
+step "clicking 45 more points, then killing the program"
+for i in $(seq 1 45); do
+    xdotool mousemove --sync $((picture_x + origin_x + 10 + 14 * i)) $((picture_y + origin_y - 40))
+    xdotool click 1
+done
+points=$((clicks + 45))
+# The work is kept for recovery a few seconds after the last change.
+sleep 6
+kill -9 "$PROGRAM_PID"
+wait "$PROGRAM_PID" 2>/dev/null || true
+PROGRAM_PID=
+
+step "starting again: the killed program's work is offered, Restore is the default"
+start_program "$program" "$work/home" "$work/program.log"
+wait_for_window '^Restore Unsaved Work$' 'offer to restore the unsaved work' >/dev/null
+xdotool key Return
+wait_until 30 window_gone '^Restore Unsaved Work$' || fail "the offer did not close after Return"
+main="$(wait_for_window '^Kurvex$' 'main window')"
+
 step "quitting with File > Exit, saving the work as a project when asked"
 menu_keys f x
 wait_for_window '^Save Changes\?$' 'question whether to save the changes' >/dev/null
@@ -221,6 +241,11 @@ PROGRAM_PID=
 step "checking the project file"
 unzip -l "$project_file" | grep -q 'project.json' || fail "no project.json in $project_file"
 unzip -p "$project_file" project.json | grep -q '"curves"' || fail "no curves in $project_file"
+saved_points="$(unzip -p "$project_file" project.json | python3 -c '
+import json, sys
+print(sum(len(curve["points"]) for curve in json.load(sys.stdin)["curves"]))')"
+[ "$saved_points" -eq "$points" ] ||
+    fail "the project holds $saved_points points; $points were clicked before the kill"
 
 step "checking the exported points"
 cp "$export_file" "$artifacts/e2e-export.txt"

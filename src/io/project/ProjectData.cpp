@@ -21,6 +21,17 @@ bool sameColour(const QColor& a, const QColor& b) {
 
 } // namespace
 
+TableTexts SharedTableCells::texts() const {
+    TableTexts rows;
+    if (colCount <= 0)
+        return rows;
+    const qsizetype rowCount = cells.size() / colCount;
+    rows.reserve(rowCount);
+    for (qsizetype row = 0; row < rowCount; ++row)
+        rows.append(cells.mid(row * colCount, colCount));
+    return rows;
+}
+
 bool operator==(const ProjectCurve& a, const ProjectCurve& b) {
     return a.name == b.name && sameColour(a.colour, b.colour) &&
            a.points.size() == b.points.size() &&

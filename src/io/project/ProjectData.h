@@ -12,6 +12,14 @@
 // A table's texts as shown, row by row, header cells included; every row has the same length.
 using TableTexts = QVector<QVector<QString>>;
 
+// A table's cells as TextTable::cellTexts gives them: shared with the table, not copied, so that
+// they are taken at once; texts() makes the rows.
+struct SharedTableCells {
+    QVector<QString> cells;
+    int colCount = 0;
+    TableTexts texts() const;
+};
+
 // A named curve with its colour and its points, each with its picture position at full precision,
 // the extraction that took it (0 for a hand pick) and its marker.
 struct ProjectCurve {

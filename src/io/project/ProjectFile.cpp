@@ -6,9 +6,11 @@
 #include "io/pictures/PictureLocation.h"
 #include "io/project/ProjectJson.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <memory>
 #include <zip.h>
 
@@ -118,6 +120,16 @@ QByteArray projectBytes(const ProjectData& data) {
     if (!data.embeddedPng.isEmpty())
         members.append({kPictureMember, data.embeddedPng, ZipPacking::Store});
     return zipArchive(members);
+}
+
+QByteArray projectPictureBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture))
+        throw UserError(writer.errorString());
+    return bytes;
 }
 
 void writeProjectFile(const ProjectData& data, const QString& path) {

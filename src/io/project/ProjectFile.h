@@ -4,6 +4,7 @@
 #include "io/project/ProjectData.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 // A project file (.kurvex) is a zip archive of two members: project.json, the work as JSON, and,
@@ -47,6 +48,9 @@ inline constexpr qint64 kMaxProjectTableRows = pasteRowLimit;
 inline constexpr qint64 kMaxProjectTableCols = pasteColLimit;
 inline constexpr qint64 kMaxProjectTableCells = pasteCellLimit;
 inline constexpr qint64 kMaxProjectTextLength = pasteCellTextLimit;
+
+// A picture as the PNG file a project keeps inside it. Throws UserError when it cannot be encoded.
+QByteArray projectPictureBytes(const QImage& picture);
 
 // The project file's bytes for `data`. Throws UserError when the archive cannot be made.
 QByteArray projectBytes(const ProjectData& data);
