@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include "app/CalibrationDialog.h"
+#include "app/CurvesDock.h"
 #include "app/ExtractionDialog.h"
 #include "app/ZoomWindow.h"
 #include "core/NumberFormat.h"
@@ -48,6 +49,10 @@ MainWindow::MainWindow(QWidget* parent)
     m_calibrationDialog = new CalibrationDialog(*m_session, this);
     m_zoomWindow = new ZoomWindow(*m_session, *m_pointerFramePacer, this);
     m_extractionDialog = new ExtractionDialog(*m_session, this);
+    // The Curves panel is shown from the View menu; a window for one curve looks as it always did.
+    m_curvesDock = new CurvesDock(*m_session, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_curvesDock);
+    m_curvesDock->hide();
     // The About box and the colour dialog are made when first asked for: the start does not wait
     // for windows it does not show.
 
@@ -71,6 +76,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() {
     // The windows that show the session go before it does.
     delete m_calibrationDialog;
+    delete m_curvesDock;
     delete m_extractionDialog;
     delete m_zoomWindow;
     delete takeCentralWidget();

@@ -12,6 +12,7 @@
 struct BackgroundTask;
 
 class CalibrationDialog;
+class CurvesDock;
 class ExtractionDialog;
 class HelpWindow;
 class PictureCanvas;
@@ -182,6 +183,7 @@ private:
 
     std::unique_ptr<Session> m_session;
     CalibrationDialog* m_calibrationDialog = nullptr;
+    CurvesDock* m_curvesDock = nullptr;
     ExtractionDialog* m_extractionDialog = nullptr;
     ZoomWindow* m_zoomWindow = nullptr;
     AboutDialog* m_aboutDialog = nullptr;
