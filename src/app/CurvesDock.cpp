@@ -4,7 +4,7 @@
 #include "widgets/ErrorReport.h"
 
 #include <QColorDialog>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QPainter>
 #include <QPixmap>
@@ -38,14 +38,17 @@ CurvesDock::CurvesDock(Session& session, QWidget* parent)
     m_list->setObjectName(QStringLiteral("curveList"));
     m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels({tr("Curve"), tr("Points")});
+    m_list->setColumnWidth(0, 120);
     layout->addWidget(m_list);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QGridLayout;
     QPushButton* add = newButton("curves_add", tr("&Add"), content);
     QPushButton* rename = newButton("curves_rename", tr("Re&name..."), content);
     QPushButton* recolour = newButton("curves_recolour", tr("C&olour..."), content);
     m_deleteButton = newButton("curves_delete", tr("De&lete"), content);
-    for (QPushButton* button : {add, rename, recolour, m_deleteButton})
-        buttons->addWidget(button);
+    buttons->addWidget(add, 0, 0);
+    buttons->addWidget(rename, 0, 1);
+    buttons->addWidget(recolour, 1, 0);
+    buttons->addWidget(m_deleteButton, 1, 1);
     layout->addLayout(buttons);
     setWidget(content);
 

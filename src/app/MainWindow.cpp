@@ -108,7 +108,9 @@ void MainWindow::createCentralArea() {
     for (int col = dataTable.fixedCols(); col < dataTable.colCount(); ++col)
         grown += std::max(valueWidth - dataTable.colWidth(col), 0);
     m_dataView->setMinimumColumnWidth(valueWidth);
-    m_dataView->setFixedWidth(217 + grown);
+    m_dataViewWidth = 217 + grown;
+    m_valueColumnWidth = valueWidth;
+    m_dataView->setFixedWidth(m_dataViewWidth);
     m_dataView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_dataView, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         m_tableMenu->popup(m_dataView->viewport()->mapToGlobal(pos));
@@ -156,7 +158,18 @@ void MainWindow::createStatusBar() {
     bar->addPermanentWidget(m_zoomPanel);
 }
 
+void MainWindow::fitDataViewToCurves() {
+    constexpr int kCurvesShown = 3;
+    const TextTable& table = m_session->dataTable();
+    const int curves = std::min(int(m_session->curves().size()), kCurvesShown);
+    int width = m_dataViewWidth;
+    for (int col = Session::curveXColumn(1); col <= Session::curveYColumn(curves - 1); ++col)
+        width += std::max(table.colWidth(col), m_valueColumnWidth);
+    m_dataView->setFixedWidth(width);
+}
+
 void MainWindow::connectSession() {
+    connect(m_session.get(), &Session::curvesChanged, this, &MainWindow::fitDataViewToCurves);
     connect(m_session.get(), &Session::calibrationChanged, this, &MainWindow::showCalibrationState);
     connect(m_session.get(), &Session::pictureReplaced, m_pictureCanvas,
             &PictureCanvas::resetPlacement);

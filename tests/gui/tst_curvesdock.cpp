@@ -130,7 +130,10 @@ void CurvesDockTest::threeCurvesDigitizedThroughThePanel() {
 }
 
 void CurvesDockTest::renameRecolourDeleteAndUndo() {
+    const int singleWidth = program->dataView()->width();
     digitizeThreeCurves();
+    // The table's view widens to show the columns of three curves.
+    QVERIFY(program->dataView()->width() > singleWidth + 4 * 60);
     chooseCurve(1);
     answerDialog<QInputDialog>([](QInputDialog& dialog) {
         QCOMPARE(dialog.textValue(), QStringLiteral("Curve 2"));
@@ -174,6 +177,7 @@ void CurvesDockTest::renameRecolourDeleteAndUndo() {
     QCOMPARE(program->dataTable().cell(1, 0), QStringLiteral("X"));
     QCOMPARE(program->dataTable().cell(2, 0), QStringLiteral("Y"));
     QVERIFY(!program->find<QPushButton>("curves_delete")->isEnabled());
+    QCOMPARE(program->dataView()->width(), singleWidth);
 }
 
 void CurvesDockTest::refusedNameIsReported() {

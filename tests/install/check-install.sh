@@ -22,6 +22,7 @@ expect bin/kurvex
 expect share/kurvex/kurvex_help.html
 expect share/kurvex/kurvex_help_extract.png
 expect share/kurvex/kurvex_help_dashes_markers.png
+expect share/kurvex/kurvex_help_curves.png
 expect share/applications/kurvex.desktop
 expect share/icons/hicolor/48x48/apps/kurvex.png
 expect share/kurvex/samples/sample-plot.jpg
