@@ -51,8 +51,8 @@ ProjectData largeProject() {
         data.dataTable[row][0] = QString::number(row);
     data.curves.clear();
     for (int c = 0; c < kCurves; ++c) {
-        ProjectCurve curve{QStringLiteral("Curve %1").arg(c + 1), QColor::fromRgb(0x123456 * c),
-                           {}};
+        ProjectCurve curve{
+            QStringLiteral("Curve %1").arg(c + 1), QColor::fromRgb(0x123456 * c), {}};
         data.dataTable[0][2 * c + 1] = curve.name + QStringLiteral(" X");
         data.dataTable[0][2 * c + 2] = curve.name + QStringLiteral(" Y");
         for (int i = 0; i < kPointsPerCurve; ++i) {
@@ -77,7 +77,8 @@ int main() {
     const double save = bestOfFive([&] { writeProjectFile(data, path); });
     Session session;
     const double open = bestOfFive([&] {
-        session.installProject(readProjectFile(path), QImage(), QStringLiteral("/figures/plot.png"));
+        session.installProject(readProjectFile(path), QImage(),
+                               QStringLiteral("/figures/plot.png"));
     });
     if (session.project().curves != data.curves)
         return 1;

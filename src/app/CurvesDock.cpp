@@ -53,8 +53,7 @@ CurvesDock::CurvesDock(Session& session, QWidget* parent)
     setWidget(content);
 
     connect(add, &QPushButton::clicked, this, [this] { runGuarded([this] { addCurve(); }); });
-    connect(rename, &QPushButton::clicked, this,
-            [this] { runGuarded([this] { renameCurve(); }); });
+    connect(rename, &QPushButton::clicked, this, [this] { runGuarded([this] { renameCurve(); }); });
     connect(recolour, &QPushButton::clicked, this, &CurvesDock::recolourCurve);
     connect(m_deleteButton, &QPushButton::clicked, this, &CurvesDock::deleteCurve);
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {

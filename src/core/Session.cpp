@@ -75,8 +75,8 @@ constexpr int kCurveColumnWidth = 70;
 
 // Colours of new curves, in the order they are offered: each new curve takes the first one no
 // curve has.
-const QRgb kCurveColours[] = {0xff000000, 0xffd00000, 0xff0050e0, 0xff008000, 0xffc000c0,
-                              0xffe07000, 0xff00a0a0, 0xff806000};
+const QRgb kCurveColours[] = {0xff000000, 0xffd00000, 0xff0050e0, 0xff008000,
+                              0xffc000c0, 0xffe07000, 0xff00a0a0, 0xff806000};
 
 bool sameCurves(const QVector<Curve>& a, const QVector<Curve>& b) {
     if (a.size() != b.size())
@@ -90,8 +90,8 @@ bool sameCurves(const QVector<Curve>& a, const QVector<Curve>& b) {
 
 Session::Session(QObject* parent)
     : QObject(parent), m_pictureFileName(kUntitled),
-      m_referenceTable(kReferenceTableCols, kReferenceTableRows), m_dataTable(3, 101),
-      m_curves{Curve{kFirstCurveName, Qt::black, {}}} {
+      m_referenceTable(kReferenceTableCols, kReferenceTableRows),
+      m_dataTable(3, 101), m_curves{Curve{kFirstCurveName, Qt::black, {}}} {
     initReferenceTable(m_referenceTable);
     initDataTable(m_dataTable);
 }
@@ -386,9 +386,8 @@ int Session::addCurve() {
         ++number;
     QColor colour = QColor::fromRgb(kCurveColours[m_curves.size() % std::size(kCurveColours)]);
     for (QRgb candidate : kCurveColours) {
-        if (std::none_of(m_curves.begin(), m_curves.end(), [&](const Curve& curve) {
-                return curve.colour.rgb() == candidate;
-            })) {
+        if (std::none_of(m_curves.begin(), m_curves.end(),
+                         [&](const Curve& curve) { return curve.colour.rgb() == candidate; })) {
             colour = QColor::fromRgb(candidate);
             break;
         }

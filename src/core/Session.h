@@ -23,10 +23,11 @@ struct CalibrationFileContents;
 // reference table and the calibration in force, the data table, the named curves with the points
 // taken, and the marker options. The table shows curve k (from 0) in columns 2k + 1 and 2k + 2,
 // its n-th point in row n; with one curve the headers are "X" and "Y", with more they carry the
-// curves' names. Columns right of the curves' hold pasted text only. Markers are not part of the picture: the views draw them over it, and
-// markedPicture() burns them in for saving and printing. Every edit is a command on one undo
-// stack; the tables are read-only from outside. A command that reads files builds the new state
-// aside and installs it only when everything was read, and clears the undo stack.
+// curves' names. Columns right of the curves' hold pasted text only. Markers are not part of the
+// picture: the views draw them over it, and markedPicture() burns them in for saving and printing.
+// Every edit is a command on one undo stack; the tables are read-only from outside. A command that
+// reads files builds the new state aside and installs it only when everything was read, and clears
+// the undo stack.
 class Session : public QObject {
     Q_OBJECT
 public:

@@ -101,8 +101,8 @@ void PictureView::updateMarkers() {
     const qsizetype curveCount = std::max(curves.size(), m_shownPoints.size());
     m_shownPoints.resize(curveCount);
     for (qsizetype c = 0; c < curveCount; ++c) {
-        const QVector<TakenPoint> points = c < curves.size() ? curves[c].points
-                                                             : QVector<TakenPoint>();
+        const QVector<TakenPoint> points =
+            c < curves.size() ? curves[c].points : QVector<TakenPoint>();
         QVector<TakenPoint>& shown = m_shownPoints[c];
         int first = 0;
         const int common = int(std::min(points.size(), shown.size()));

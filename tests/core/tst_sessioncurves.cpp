@@ -91,8 +91,8 @@ QString tempPath(const QTemporaryDir& dir, const char* name) {
 QJsonArray pythonOutput(const char* script, const QStringList& arguments) {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     QProcess process;
-    process.start(python, QStringList{QStringLiteral("-c"), QString::fromLatin1(script)} +
-                              arguments);
+    process.start(python,
+                  QStringList{QStringLiteral("-c"), QString::fromLatin1(script)} + arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         qWarning("python3 failed: %s", process.readAllStandardError().constData());
         return {};
@@ -139,26 +139,22 @@ void SessionCurvesTest::editsUndoAndRedo_data() {
         << "Change Curve Colour";
     QTest::newRow("delete the middle, current one")
         << Edit([](Session& s) { s.deleteCurve(1); }) << "Delete Curve";
-    QTest::newRow("delete the first") << Edit([](Session& s) { s.deleteCurve(0); })
-                                      << "Delete Curve";
-    QTest::newRow("delete the last") << Edit([](Session& s) { s.deleteCurve(2); })
-                                     << "Delete Curve";
-    QTest::newRow("clear the table") << Edit([](Session& s) { s.clearPoints(); })
-                                     << "Clear Data Table";
+    QTest::newRow("delete the first")
+        << Edit([](Session& s) { s.deleteCurve(0); }) << "Delete Curve";
+    QTest::newRow("delete the last")
+        << Edit([](Session& s) { s.deleteCurve(2); }) << "Delete Curve";
+    QTest::newRow("clear the table")
+        << Edit([](Session& s) { s.clearPoints(); }) << "Clear Data Table";
     QTest::newRow("point to the current curve")
         << Edit([](Session& s) { s.addPoint(QPointF(400, 120)); }) << "Add Point 2";
-    QTest::newRow("take back an extraction of the third curve")
-        << Edit([](Session& s) {
-               s.setCurrentCurve(2);
-               s.takeBackPoint();
-           })
-        << "Take Back Extraction";
-    QTest::newRow("take back a point of the first curve")
-        << Edit([](Session& s) {
-               s.setCurrentCurve(0);
-               s.takeBackPoint();
-           })
-        << "Take Back Point 3";
+    QTest::newRow("take back an extraction of the third curve") << Edit([](Session& s) {
+        s.setCurrentCurve(2);
+        s.takeBackPoint();
+    }) << "Take Back Extraction";
+    QTest::newRow("take back a point of the first curve") << Edit([](Session& s) {
+        s.setCurrentCurve(0);
+        s.takeBackPoint();
+    }) << "Take Back Point 3";
 }
 
 // Each edit is one undo step; undo gives back exactly the state before, redo the state after,
@@ -255,11 +251,16 @@ void SessionCurvesTest::clicksGoToTheCurrentCurve() {
 void SessionCurvesTest::badNamesAreRefused_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "A curve needs a name.";
-    QTest::newRow("blanks") << "  \t " << "A curve needs a name.";
-    QTest::newRow("tab inside") << "a\tb" << "A curve's name cannot hold tabs or line breaks.";
-    QTest::newRow("line break") << "a\nb" << "A curve's name cannot hold tabs or line breaks.";
-    QTest::newRow("another curve's") << " Curve 3 " << "There is already a curve named \"Curve 3\".";
+    QTest::newRow("empty") << ""
+                           << "A curve needs a name.";
+    QTest::newRow("blanks") << "  \t "
+                            << "A curve needs a name.";
+    QTest::newRow("tab inside") << "a\tb"
+                                << "A curve's name cannot hold tabs or line breaks.";
+    QTest::newRow("line break") << "a\nb"
+                                << "A curve's name cannot hold tabs or line breaks.";
+    QTest::newRow("another curve's") << " Curve 3 "
+                                     << "There is already a curve named \"Curve 3\".";
 }
 
 void SessionCurvesTest::badNamesAreRefused() {
@@ -371,14 +372,13 @@ print(json.dumps(rows))
 void SessionCurvesTest::projectRoundTrip_data() {
     QTest::addColumn<Edit>("setUp");
     QTest::newRow("three curves, the second current") << Edit(prepareThreeCurves);
-    QTest::newRow("three curves renamed and recoloured, the last current")
-        << Edit([](Session& s) {
-               prepareThreeCurves(s);
-               s.renameCurve(0, QStringLiteral("Messung \"A\", 20 °C"));
-               s.renameCurve(2, QStringLiteral("曲线"));
-               s.recolourCurve(1, QColor(12, 34, 56));
-               s.setCurrentCurve(2);
-           });
+    QTest::newRow("three curves renamed and recoloured, the last current") << Edit([](Session& s) {
+        prepareThreeCurves(s);
+        s.renameCurve(0, QStringLiteral("Messung \"A\", 20 °C"));
+        s.renameCurve(2, QStringLiteral("曲线"));
+        s.recolourCurve(1, QColor(12, 34, 56));
+        s.setCurrentCurve(2);
+    });
     QTest::newRow("a middle curve deleted") << Edit([](Session& s) {
         prepareThreeCurves(s);
         s.addCurve();

@@ -6,9 +6,9 @@
 #include <QColorDialog>
 #include <QDockWidget>
 #include <QInputDialog>
-#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -95,8 +95,7 @@ void CurvesDockTest::panelHiddenAtStartShowsTheCurve() {
 
 void CurvesDockTest::threeCurvesDigitizedThroughThePanel() {
     digitizeThreeCurves();
-    QCOMPARE(listTexts(), QStringList({"Curve 1: 2", "Curve 2: 1",
-                                       "Curve 3: 3"}));
+    QCOMPARE(listTexts(), QStringList({"Curve 1: 2", "Curve 2: 1", "Curve 3: 3"}));
     QCOMPARE(listedCurrent(), 2);
     const TextTable& table = program->dataTable();
     QCOMPARE(table.colCount(), 7);
@@ -114,8 +113,7 @@ void CurvesDockTest::threeCurvesDigitizedThroughThePanel() {
     QCOMPARE(table.cell(1, 3), QStringLiteral("7.5"));
     program->clickPicture(10, 10, Qt::RightButton);
     program->clickPicture(10, 10, Qt::RightButton);
-    QCOMPARE(listTexts(), QStringList({"Curve 1: 1", "Curve 2: 1",
-                                       "Curve 3: 3"}));
+    QCOMPARE(listTexts(), QStringList({"Curve 1: 1", "Curve 2: 1", "Curve 3: 3"}));
     QCOMPARE(table.cell(1, 2), QString());
     QCOMPARE(table.cell(5, 3), QStringLiteral("8.75"));
 
@@ -210,8 +208,9 @@ void CurvesDockTest::projectKeepsTheCurves() {
 
     // Without a window, the command line writes every curve.
     const QString csv = dir.filePath(QStringLiteral("three.csv"));
-    QCOMPARE(runCommandLineExport({QStringLiteral("kurvex"), QStringLiteral("--export"), csv, path}),
-             std::optional<int>(0));
+    QCOMPARE(
+        runCommandLineExport({QStringLiteral("kurvex"), QStringLiteral("--export"), csv, path}),
+        std::optional<int>(0));
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
