@@ -1,6 +1,9 @@
 #include "core/Session.h"
 #include "core/UserError.h"
+#include "io/export/AsciiExport.h"
+#include "io/export/ClipboardText.h"
 #include "io/export/CsvExport.h"
+#include "io/export/DocxExport.h"
 #include "io/export/XlsxExport.h"
 #include "io/project/ProjectFile.h"
 
@@ -123,6 +126,7 @@ private slots:
     void makingCurrentIsNoEdit();
     void csvOfThreeCurvesReadByPython();
     void xlsxOfThreeCurvesReadByPython();
+    void textExportsWriteTheTableAsShown();
     void projectRoundTrip_data();
     void projectRoundTrip();
     void projectWithoutRoomIsRefused();
@@ -364,6 +368,46 @@ print(json.dumps(rows))
         QStringList cells;
         for (int col = 0; col < 8; ++col)
             cells << session.dataTable().cell(col, row);
+        expected.append(QJsonArray::fromStringList(cells));
+    }
+    QCOMPARE(pythonOutput(script, {path}), expected);
+}
+
+// The clipboard, the ASCII file and the Word document carry the named headers and every curve's
+// column.
+void SessionCurvesTest::textExportsWriteTheTableAsShown() {
+    Session session;
+    prepareThreeCurves(session);
+    const TextTable& table = session.dataTable();
+    QCOMPARE(clipboardTextOf(table, QRect(1, 0, 6, 1)),
+             QStringLiteral("Curve 1 X\tCurve 1 Y\tCurve 2 X\tCurve 2 Y\tCurve 3 X\tCurve 3 Y"));
+    QCOMPARE(clipboardTextOf(table, QRect(3, 1, 4, 2)),
+             QStringLiteral("0.503125\t0.166667\t5\t1.66667\r\n\t\t5.25\t1.83333\r\n"));
+
+    const QList<QByteArray> lines = asciiExportText(table).split('\n');
+    QCOMPARE(lines[0],
+             QByteArray("    Curve 1 X Curve 1 Y Curve 2 X Curve 2 Y Curve 3 X Curve 3 Y      \r"));
+    QCOMPARE(lines.size(), table.rowCount() + 1);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        QSKIP("python3 is not installed");
+    QTemporaryDir dir;
+    const QString path = tempPath(dir, "three.docx");
+    writeDocxExport(table, path);
+    const char* script = R"(
+import json, sys, zipfile
+import xml.etree.ElementTree as ET
+w = '{http://schemas.openxmlformats.org/wordprocessingml/2006/main}'
+body = ET.fromstring(zipfile.ZipFile(sys.argv[1]).read('word/document.xml'))
+rows = [[''.join(t.text or '' for t in tc.iter(w + 't')) for tc in tr.findall(w + 'tc')]
+        for tr in body.iter(w + 'tr')]
+print(json.dumps(rows[:3]))
+)";
+    QJsonArray expected;
+    for (int row = 0; row < 3; ++row) {
+        QStringList cells;
+        for (int col = 0; col < table.colCount(); ++col)
+            cells << table.cell(col, row);
         expected.append(QJsonArray::fromStringList(cells));
     }
     QCOMPARE(pythonOutput(script, {path}), expected);
