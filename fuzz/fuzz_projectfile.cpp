@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the project-file reader, both as a whole file and as the project.json of
 // a sound archive: libzip refuses a member whose checksum does not match, so mutations of a zipped
 // project.json alone would rarely reach the JSON reader. A project the reader accepts must also
-// survive being written and read again unchanged.
+// survive being written and read again unchanged, and a session that takes it in must take back
+// every curve's last point and add a curve without writing outside its table.
 //
 //   build-fuzz/fuzz_projectfile -max_total_time=300 -timeout=10 -dict=fuzz/fuzz_projectfile.dict
 //     CORPUS fuzz/seeds/projects
+#include "core/Session.h"
 #include "core/UserError.h"
 #include "io/ZipWriter.h"
 #include "io/project/ProjectFile.h"
@@ -22,6 +24,16 @@ void readAndRewrite(const QByteArray& bytes) {
     }
     if (readProjectBytes(projectBytes(project)) != project)
         std::abort();
+    Session session;
+    try {
+        session.installProject(project, QImage(), Session::kUntitled);
+        for (int curve = 0; curve < session.curves().size(); ++curve) {
+            session.setCurrentCurve(curve);
+            session.takeBackPoint();
+        }
+        session.addCurve();
+    } catch (const UserError&) {
+    }
 }
 
 } // namespace

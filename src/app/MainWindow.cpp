@@ -3,6 +3,7 @@
 
 #include "app/Autosave.h"
 #include "app/CalibrationDialog.h"
+#include "app/CurvesDock.h"
 #include "app/ExtractionDialog.h"
 #include "app/ZoomWindow.h"
 #include "core/NumberFormat.h"
@@ -49,6 +50,10 @@ MainWindow::MainWindow(QWidget* parent)
     m_calibrationDialog = new CalibrationDialog(*m_session, this);
     m_zoomWindow = new ZoomWindow(*m_session, *m_pointerFramePacer, this);
     m_extractionDialog = new ExtractionDialog(*m_session, this);
+    // The Curves panel is shown from the View menu; a window for one curve looks as it always did.
+    m_curvesDock = new CurvesDock(*m_session, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_curvesDock);
+    m_curvesDock->hide();
     // The About box and the colour dialog are made when first asked for: the start does not wait
     // for windows it does not show.
 
@@ -76,6 +81,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() {
     // The windows that show the session go before it does.
     delete m_calibrationDialog;
+    delete m_curvesDock;
     delete m_extractionDialog;
     delete m_zoomWindow;
     delete takeCentralWidget();
@@ -107,7 +113,9 @@ void MainWindow::createCentralArea() {
     for (int col = dataTable.fixedCols(); col < dataTable.colCount(); ++col)
         grown += std::max(valueWidth - dataTable.colWidth(col), 0);
     m_dataView->setMinimumColumnWidth(valueWidth);
-    m_dataView->setFixedWidth(217 + grown);
+    m_dataViewWidth = 217 + grown;
+    m_valueColumnWidth = valueWidth;
+    m_dataView->setFixedWidth(m_dataViewWidth);
     m_dataView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_dataView, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         m_tableMenu->popup(m_dataView->viewport()->mapToGlobal(pos));
@@ -155,7 +163,18 @@ void MainWindow::createStatusBar() {
     bar->addPermanentWidget(m_zoomPanel);
 }
 
+void MainWindow::fitDataViewToCurves() {
+    constexpr int kCurvesShown = 3;
+    const TextTable& table = m_session->dataTable();
+    const int curves = std::min(int(m_session->curves().size()), kCurvesShown);
+    int width = m_dataViewWidth;
+    for (int col = Session::curveXColumn(1); col <= Session::curveYColumn(curves - 1); ++col)
+        width += std::max(table.colWidth(col), m_valueColumnWidth);
+    m_dataView->setFixedWidth(width);
+}
+
 void MainWindow::connectSession() {
+    connect(m_session.get(), &Session::curvesChanged, this, &MainWindow::fitDataViewToCurves);
     connect(m_session.get(), &Session::calibrationChanged, this, &MainWindow::showCalibrationState);
     connect(m_session.get(), &Session::pictureReplaced, m_pictureCanvas,
             &PictureCanvas::resetPlacement);

@@ -13,6 +13,7 @@ struct BackgroundTask;
 struct WorkSnapshot;
 
 class CalibrationDialog;
+class CurvesDock;
 class ExtractionDialog;
 class HelpWindow;
 class PictureCanvas;
@@ -134,6 +135,8 @@ private:
     void createMenus();
     void createToolBar();
     void createCentralArea();
+    // Widens the data table's view for the columns of the second and third curve; more scroll.
+    void fitDataViewToCurves();
     void createStatusBar();
     void connectSession();
     QAction* action(const char* name) const;
@@ -186,6 +189,7 @@ private:
 
     std::unique_ptr<Session> m_session;
     CalibrationDialog* m_calibrationDialog = nullptr;
+    CurvesDock* m_curvesDock = nullptr;
     ExtractionDialog* m_extractionDialog = nullptr;
     ZoomWindow* m_zoomWindow = nullptr;
     AboutDialog* m_aboutDialog = nullptr;
@@ -195,6 +199,9 @@ private:
     PictureView* m_pictureView = nullptr;
     PictureCanvas* m_pictureCanvas = nullptr;
     TableView* m_dataView = nullptr;
+    // The data view's width for one curve, and the least width of a value column.
+    int m_dataViewWidth = 0;
+    int m_valueColumnWidth = 0;
     QMenu* m_tableMenu = nullptr;
     QMenu* m_zoomMenu = nullptr;
     QMenu* m_recentMenu = nullptr;

@@ -3,6 +3,7 @@
 // actions carry their value, and the same actions sit in the menus and the pop-up menus.
 #include "app/MainWindow.h"
 
+#include "app/CurvesDock.h"
 #include "app/ZoomWindow.h"
 #include "core/Session.h"
 #include "widgets/ErrorReport.h"
@@ -258,6 +259,11 @@ void MainWindow::createMenus() {
     view->addSeparator();
     view->addAction(action("view_calibration_grid"));
     view->addAction(action("view_grid_color"));
+    view->addSeparator();
+    QAction* curves = m_curvesDock->toggleViewAction();
+    curves->setObjectName(QStringLiteral("view_curves"));
+    curves->setText(tr("&Curves"));
+    view->addAction(curves);
 
     QMenu* tools = bar->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("toolsMenu"));

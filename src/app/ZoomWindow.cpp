@@ -90,13 +90,12 @@ void ZoomWindow::paintEvent(QPaintEvent*) {
     // under the crosshair.
     const QPoint centre = crosshairCentre(size());
     const double block = m_geometry.blockSize;
-    paintPointMarkers(
-        painter, m_session.points(),
-        [&](QPointF position) {
-            return QPointF(centre.x() + (position.x() - m_geometry.centrePixel.x()) * block,
-                           centre.y() + (position.y() - m_geometry.centrePixel.y()) * block);
-        },
-        rect());
+    const auto toZoom = [&](QPointF position) {
+        return QPointF(centre.x() + (position.x() - m_geometry.centrePixel.x()) * block,
+                       centre.y() + (position.y() - m_geometry.centrePixel.y()) * block);
+    };
+    for (const Curve& curve : m_session.curves())
+        paintPointMarkers(painter, curve.points, toZoom, rect());
 }
 
 void ZoomWindow::hideEvent(QHideEvent* event) {

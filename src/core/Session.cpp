@@ -7,12 +7,14 @@
 #include "core/MissingPicture.h"
 #include "core/NumberFormat.h"
 #include "core/ReferenceTable.h"
+#include "core/TableColumns.h"
 #include "core/UserError.h"
 #include "io/calfile/CalibrationFile.h"
 #include "io/export/ClipboardText.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 const QString Session::kUntitled = QStringLiteral("Untitled");
@@ -65,11 +67,30 @@ bool sameCalibration(const std::optional<Calibration>& a, const std::optional<Ca
     const double right[] = {b->coefA, b->coefB, b->coefC, b->coefD, b->coefE, b->coefF};
     return std::memcmp(left, right, sizeof left) == 0;
 }
+
+const QString kFirstCurveName = QStringLiteral("Curve 1");
+// The width of a curve's columns, as the first curve's columns have it.
+constexpr int kCurveColumnWidth = 70;
+
+// Colours of new curves, in the order they are offered: each new curve takes the first one no
+// curve has.
+const QRgb kCurveColours[] = {0xff000000, 0xffd00000, 0xff0050e0, 0xff008000,
+                              0xffc000c0, 0xffe07000, 0xff00a0a0, 0xff806000};
+
+bool sameCurves(const QVector<Curve>& a, const QVector<Curve>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].name != b[i].name || a[i].colour != b[i].colour || a[i].points != b[i].points)
+            return false;
+    return true;
+}
 } // namespace
 
 Session::Session(QObject* parent)
     : QObject(parent), m_pictureFileName(kUntitled),
-      m_referenceTable(kReferenceTableCols, kReferenceTableRows), m_dataTable(3, 101) {
+      m_referenceTable(kReferenceTableCols, kReferenceTableRows),
+      m_dataTable(3, 101), m_curves{Curve{kFirstCurveName, Qt::black, {}}} {
     initReferenceTable(m_referenceTable);
     initDataTable(m_dataTable);
 }
@@ -94,22 +115,27 @@ DataPoint Session::dataAt(QPointF position) const {
 }
 
 QImage Session::markedPicture() const {
-    return ::markedPicture(m_picture, m_points);
+    // Each curve numbers its own markers; with one curve the picture is marked as it always was.
+    QImage marked = ::markedPicture(m_picture, m_curves.first().points);
+    for (qsizetype i = 1; i < m_curves.size(); ++i)
+        marked = ::markedPicture(marked, m_curves[i].points);
+    return marked;
 }
 
 QVector<QPointF> Session::pointPositions() const {
     QVector<QPointF> positions;
-    positions.reserve(m_points.size());
-    for (const TakenPoint& point : m_points)
+    positions.reserve(points().size());
+    for (const TakenPoint& point : points())
         positions.append(point.position);
     return positions;
 }
 
 QVector<QPointF> Session::extractedPositions() const {
     QVector<QPointF> positions;
-    for (const TakenPoint& point : m_points)
-        if (point.extraction != 0)
-            positions.append(point.position);
+    for (const Curve& curve : m_curves)
+        for (const TakenPoint& point : curve.points)
+            if (point.extraction != 0)
+                positions.append(point.position);
     return positions;
 }
 
@@ -140,7 +166,8 @@ void Session::installPicture(const QImage& picture, const QString& fileName) {
 
 void Session::clearPointState() {
     m_dataTable.clearNormalCells();
-    m_points.clear();
+    for (Curve& curve : m_curves)
+        curve.points.clear();
 }
 
 void Session::setPicture(const QImage& picture, const QString& fileName) {
@@ -261,11 +288,12 @@ void Session::closeReferenceMacro() {
 void Session::editData(const QString& text, int firstRow, int endRow, int keptPoints,
                        const std::function<void()>& change) {
     closeReferenceMacro();
+    const int curve = m_currentCurve;
     TableRows before = captureRows(m_dataTable, firstRow, endRow);
-    QVector<TakenPoint> pointsBefore = m_points.mid(keptPoints);
+    QVector<TakenPoint> pointsBefore = points().mid(keptPoints);
     change();
     TableRows after = captureRows(m_dataTable, firstRow, endRow);
-    QVector<TakenPoint> pointsAfter = m_points.mid(keptPoints);
+    QVector<TakenPoint> pointsAfter = points().mid(keptPoints);
     if (after == before && pointsAfter == pointsBefore)
         return;
     struct Edit {
@@ -277,15 +305,161 @@ void Session::editData(const QString& text, int firstRow, int endRow, int keptPo
         Edit{std::move(before), std::move(after), std::move(pointsBefore), std::move(pointsAfter)});
     m_undoStack.push(new DoneCommand(
         text,
-        [this, edit, keptPoints] { restoreData(edit->before, keptPoints, edit->pointsBefore); },
-        [this, edit, keptPoints] { restoreData(edit->after, keptPoints, edit->pointsAfter); }));
+        [this, edit, curve, keptPoints] {
+            restoreData(edit->before, curve, keptPoints, edit->pointsBefore);
+        },
+        [this, edit, curve, keptPoints] {
+            restoreData(edit->after, curve, keptPoints, edit->pointsAfter);
+        }));
 }
 
-void Session::restoreData(const TableRows& rows, int keptPoints, const QVector<TakenPoint>& tail) {
+void Session::restoreData(const TableRows& rows, int curve, int keptPoints,
+                          const QVector<TakenPoint>& tail) {
     restoreRows(m_dataTable, rows);
-    m_points.resize(keptPoints);
-    m_points += tail;
+    QVector<TakenPoint>& points = m_curves[curve].points;
+    points.resize(keptPoints);
+    points += tail;
     emit pointsChanged();
+}
+
+void Session::editCurves(const QString& text, const std::function<void()>& change) {
+    closeReferenceMacro();
+    struct Edit {
+        TableRows table;
+        QVector<Curve> curves;
+        int current;
+    };
+    // The curves' points are shared with the session until an edit changes them.
+    auto before = std::make_shared<Edit>(
+        Edit{captureRows(m_dataTable, 0, m_dataTable.rowCount()), m_curves, m_currentCurve});
+    change();
+    auto after = std::make_shared<Edit>(
+        Edit{captureRows(m_dataTable, 0, m_dataTable.rowCount()), m_curves, m_currentCurve});
+    if (after->table == before->table && sameCurves(after->curves, before->curves) &&
+        after->current == before->current)
+        return;
+    m_undoStack.push(new DoneCommand(
+        text, [this, before] { restoreCurves(before->table, before->curves, before->current); },
+        [this, after] { restoreCurves(after->table, after->curves, after->current); }));
+}
+
+void Session::restoreCurves(const TableRows& table, const QVector<Curve>& curves, int current) {
+    restoreRows(m_dataTable, table);
+    for (int curve = 0; curve < curves.size(); ++curve) {
+        m_dataTable.setColWidth(curveXColumn(curve), kCurveColumnWidth);
+        m_dataTable.setColWidth(curveYColumn(curve), kCurveColumnWidth);
+    }
+    m_curves = curves;
+    m_currentCurve = current;
+    emit curvesChanged();
+    emit pointsChanged();
+}
+
+void Session::writeCurveHeaders() {
+    const bool named = m_curves.size() > 1;
+    for (int curve = 0; curve < m_curves.size(); ++curve) {
+        const QString& name = m_curves[curve].name;
+        const int xColumn = curveXColumn(curve);
+        const int yColumn = curveYColumn(curve);
+        m_dataTable.setCell(xColumn, 0, named ? tr("%1 X").arg(name) : QStringLiteral("X"));
+        m_dataTable.setCell(yColumn, 0, named ? tr("%1 Y").arg(name) : QStringLiteral("Y"));
+        m_dataTable.setAlignment(xColumn, 0, CellAlignment::Center);
+        m_dataTable.setAlignment(yColumn, 0, CellAlignment::Center);
+    }
+}
+
+void Session::setMarkerColor(const QColor& color) {
+    if (current().colour == color)
+        return;
+    current().colour = color;
+    emit curvesChanged();
+}
+
+int Session::addCurve() {
+    int number = int(m_curves.size()) + 1;
+    const auto nameTaken = [this](const QString& name) {
+        return std::any_of(m_curves.begin(), m_curves.end(),
+                           [&](const Curve& curve) { return curve.name == name; });
+    };
+    while (nameTaken(tr("Curve %1").arg(number)))
+        ++number;
+    QColor colour = QColor::fromRgb(kCurveColours[m_curves.size() % std::size(kCurveColours)]);
+    for (QRgb candidate : kCurveColours) {
+        if (std::none_of(m_curves.begin(), m_curves.end(),
+                         [&](const Curve& curve) { return curve.colour.rgb() == candidate; })) {
+            colour = QColor::fromRgb(candidate);
+            break;
+        }
+    }
+    const int added = int(m_curves.size());
+    if (curveYColumn(added) >= tableColLimit)
+        throw UserError(tr("The data table has no room for another curve."));
+    editCurves(tr("Add Curve"), [&] {
+        TextTable::BatchUpdate batch(m_dataTable);
+        insertColumns(m_dataTable, curveXColumn(added), 2);
+        m_dataTable.setColWidth(curveXColumn(added), kCurveColumnWidth);
+        m_dataTable.setColWidth(curveYColumn(added), kCurveColumnWidth);
+        m_curves.append(Curve{tr("Curve %1").arg(number), colour, {}});
+        m_currentCurve = added;
+        writeCurveHeaders();
+        emit curvesChanged();
+    });
+    return added;
+}
+
+void Session::renameCurve(int curve, const QString& name) {
+    if (curve < 0 || curve >= m_curves.size())
+        return;
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        throw UserError(tr("A curve needs a name."));
+    if (std::any_of(trimmed.begin(), trimmed.end(),
+                    [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; }))
+        throw UserError(tr("A curve's name cannot hold tabs or line breaks."));
+    for (int other = 0; other < m_curves.size(); ++other)
+        if (other != curve && m_curves[other].name == trimmed)
+            throw UserError(tr("There is already a curve named \"%1\".").arg(trimmed));
+    editCurves(tr("Rename Curve"), [&] {
+        m_curves[curve].name = trimmed;
+        writeCurveHeaders();
+        emit curvesChanged();
+    });
+}
+
+void Session::recolourCurve(int curve, const QColor& colour) {
+    if (curve < 0 || curve >= m_curves.size() || !colour.isValid())
+        return;
+    editCurves(tr("Change Curve Colour"), [&] {
+        Curve& changed = m_curves[curve];
+        changed.colour = colour;
+        for (TakenPoint& point : changed.points)
+            if (point.marked)
+                point.markerColor = colour.rgb();
+        emit curvesChanged();
+        emit pointsChanged();
+    });
+}
+
+void Session::deleteCurve(int curve) {
+    if (curve < 0 || curve >= m_curves.size() || m_curves.size() <= 1)
+        return;
+    editCurves(tr("Delete Curve"), [&] {
+        TextTable::BatchUpdate batch(m_dataTable);
+        removeColumns(m_dataTable, curveXColumn(curve), 2);
+        m_curves.removeAt(curve);
+        if (m_currentCurve > curve || m_currentCurve >= m_curves.size())
+            --m_currentCurve;
+        writeCurveHeaders();
+        emit curvesChanged();
+        emit pointsChanged();
+    });
+}
+
+void Session::setCurrentCurve(int curve) {
+    if (curve < 0 || curve >= m_curves.size() || curve == m_currentCurve)
+        return;
+    m_currentCurve = curve;
+    emit curvesChanged();
 }
 
 bool Session::setPlotType(PlotType type) {
@@ -407,20 +581,23 @@ Session::CaptureResult Session::addPoint(QPointF position) {
         if (n >= m_dataTable.rowCount())
             growDataTable(n + 1);
         const QChar separator = userDecimalSeparator();
-        m_dataTable.setCell(1, n, formatGeneral(data.dataX, 6, separator));
-        m_dataTable.setCell(2, n, formatGeneral(data.dataY, 6, separator));
-        m_points.append({position, 0, m_markersOn, m_markerColor.rgb(), {}, {}});
+        m_dataTable.setCell(curveXColumn(m_currentCurve), n,
+                            formatGeneral(data.dataX, 6, separator));
+        m_dataTable.setCell(curveYColumn(m_currentCurve), n,
+                            formatGeneral(data.dataY, 6, separator));
+        current().points.append({position, 0, m_markersOn, markerColor().rgb(), {}, {}});
         emit pointsChanged();
     });
     return CaptureResult::Added;
 }
 
 int Session::lastExtractionSize() const {
-    if (m_points.isEmpty() || m_points.constLast().extraction == 0)
+    const QVector<TakenPoint>& taken = points();
+    if (taken.isEmpty() || taken.constLast().extraction == 0)
         return 0;
-    const int extraction = m_points.constLast().extraction;
+    const int extraction = taken.constLast().extraction;
     int count = 0;
-    for (auto it = m_points.crbegin(); it != m_points.crend() && it->extraction == extraction; ++it)
+    for (auto it = taken.crbegin(); it != taken.crend() && it->extraction == extraction; ++it)
         ++count;
     return count;
 }
@@ -437,29 +614,29 @@ void Session::takeBackPoint() {
         editData(tr("Take Back Extraction"), firstRow, m_dataTable.rowCount(), firstRow - 1, [&] {
             TextTable::BatchUpdate batch(m_dataTable);
             for (int row = firstRow; row <= n; ++row) {
-                const TakenPoint& point = m_points[row - 1];
-                m_dataTable.setCell(1, row, point.replacedX);
-                m_dataTable.setCell(2, row, point.replacedY);
+                const TakenPoint& point = points()[row - 1];
+                m_dataTable.setCell(curveXColumn(m_currentCurve), row, point.replacedX);
+                m_dataTable.setCell(curveYColumn(m_currentCurve), row, point.replacedY);
             }
             int rows = m_dataTable.rowCount();
             while (rows > kInitialDataRows && rows > firstRow && rowIsEmpty(m_dataTable, rows - 1))
                 --rows;
             m_dataTable.resize(m_dataTable.colCount(), rows);
-            m_points.resize(firstRow - 1);
+            current().points.resize(firstRow - 1);
             emit pointsChanged();
         });
         return;
     }
     editData(tr("Take Back Point %1").arg(n), n, n + 1, n - 1, [&] {
-        m_dataTable.setCell(1, n, QString());
-        m_dataTable.setCell(2, n, QString());
-        m_points.removeLast();
+        m_dataTable.setCell(curveXColumn(m_currentCurve), n, QString());
+        m_dataTable.setCell(curveYColumn(m_currentCurve), n, QString());
+        current().points.removeLast();
         emit pointsChanged();
     });
 }
 
 void Session::clearPoints() {
-    editData(tr("Clear Data Table"), m_dataTable.fixedRows(), m_dataTable.rowCount(), 0, [&] {
+    editCurves(tr("Clear Data Table"), [&] {
         clearPointState();
         emit pointsChanged();
     });
@@ -506,12 +683,15 @@ int Session::addExtraction(const QVector<QPointF>& positions) {
                  TextTable::BatchUpdate batch(m_dataTable);
                  if (rowsNeeded > m_dataTable.rowCount())
                      growDataTable(int(rowsNeeded));
+                 const int xColumn = curveXColumn(m_currentCurve);
+                 const int yColumn = curveYColumn(m_currentCurve);
                  for (int i = 0; i < taken.size(); ++i) {
                      const int row = firstRow + i;
-                     m_points.append({taken[i], extraction, false, 0, m_dataTable.cell(1, row),
-                                      m_dataTable.cell(2, row)});
-                     m_dataTable.setCell(1, row, texts[2 * i]);
-                     m_dataTable.setCell(2, row, texts[2 * i + 1]);
+                     current().points.append({taken[i], extraction, false, 0,
+                                              m_dataTable.cell(xColumn, row),
+                                              m_dataTable.cell(yColumn, row)});
+                     m_dataTable.setCell(xColumn, row, texts[2 * i]);
+                     m_dataTable.setCell(yColumn, row, texts[2 * i + 1]);
                  }
                  emit pointsChanged();
              });
@@ -548,8 +728,6 @@ void setTableTexts(TextTable& table, const TableTexts& texts) {
             table.setAlignment(0, row, CellAlignment::Center);
     }
 }
-
-const QString kFirstCurveName = QStringLiteral("Curve 1");
 } // namespace
 
 ProjectData Session::project(SharedTableCells* dataCells) const {
@@ -563,18 +741,32 @@ ProjectData Session::project(SharedTableCells* dataCells) const {
         *dataCells = std::move(cells);
     else
         data.dataTable = cells.texts();
-    data.curves.append({kFirstCurveName, m_markerColor, m_points});
-    data.currentCurve = 0;
+    for (const Curve& curve : m_curves)
+        data.curves.append({curve.name, curve.colour, curve.points});
+    data.currentCurve = m_currentCurve;
     data.markersOn = m_markersOn;
-    data.markerColour = m_markerColor;
+    data.markerColour = markerColor();
     return data;
 }
 
 void Session::installProject(const ProjectData& project, const QImage& picture,
                              const QString& pictureName) {
-    if (project.curves.size() > 1)
-        throw UserError(tr("This project holds %n curves; this version of Kurvex shows one.",
-                           nullptr, int(project.curves.size())));
+    // Every curve's points must have their rows and columns in the table, or the next edit of a
+    // curve would write outside it.
+    QVector<Curve> curves;
+    for (const ProjectCurve& curve : project.curves)
+        curves.append(Curve{curve.name, curve.colour, curve.points});
+    if (curves.isEmpty())
+        curves.append(Curve{kFirstCurveName, project.markerColour, {}});
+    const int tableCols = project.dataTable.isEmpty() ? 0 : int(project.dataTable.first().size());
+    const qsizetype tableRows = project.dataTable.size();
+    const bool fits = curveYColumn(int(curves.size()) - 1) < tableCols &&
+                      std::all_of(curves.begin(), curves.end(), [&](const Curve& curve) {
+                          return curve.points.size() < tableRows;
+                      });
+    if (!fits)
+        throw UserError(tr("The data table of this project has no room for the points of its "
+                           "curves."));
     TextTable reference(kReferenceTableCols, kReferenceTableRows);
     initReferenceTable(reference);
     setTableTexts(reference, project.referenceTable);
@@ -600,25 +792,39 @@ void Session::installProject(const ProjectData& project, const QImage& picture,
     if (outcome.solved)
         installCalibration(solved, outcome);
     setTableTexts(m_dataTable, project.dataTable);
-    m_points = project.curves.isEmpty() ? QVector<TakenPoint>() : project.curves.first().points;
-    for (const TakenPoint& point : m_points)
-        m_extractionsMade = std::max(m_extractionsMade, point.extraction);
+    // The table's texts are the file's; the curves' headers get the look they had.
+    for (int curve = 1; curve < curves.size(); ++curve) {
+        for (const int col : {curveXColumn(curve), curveYColumn(curve)}) {
+            m_dataTable.setColWidth(col, kCurveColumnWidth);
+            m_dataTable.setAlignment(col, 0, CellAlignment::Center);
+        }
+    }
+    m_curves = curves;
+    m_currentCurve = std::clamp(project.currentCurve, 0, int(m_curves.size()) - 1);
+    for (const Curve& curve : m_curves)
+        for (const TakenPoint& point : curve.points)
+            m_extractionsMade = std::max(m_extractionsMade, point.extraction);
     m_markersOn = project.markersOn;
-    m_markerColor = project.markerColour;
     m_undoStack.clear();
     emit referencePointsChanged();
     if (plotTypeChanged)
         emit this->plotTypeChanged();
     emit calibrationChanged();
+    emit curvesChanged();
     emit pointsChanged();
 }
 
 QVector<CsvCurve> Session::csvCurves() const {
-    CsvCurve curve{kFirstCurveName, {}};
-    for (const TakenPoint& point : m_points) {
-        const DataPoint data = dataAt(point.position);
-        curve.dataPoints.append(data.hasValue ? QPointF(data.dataX, data.dataY)
-                                              : QPointF(qQNaN(), qQNaN()));
+    QVector<CsvCurve> curves;
+    for (const Curve& taken : m_curves) {
+        CsvCurve curve{taken.name, {}};
+        curve.dataPoints.reserve(taken.points.size());
+        for (const TakenPoint& point : taken.points) {
+            const DataPoint data = dataAt(point.position);
+            curve.dataPoints.append(data.hasValue ? QPointF(data.dataX, data.dataY)
+                                                  : QPointF(qQNaN(), qQNaN()));
+        }
+        curves.append(curve);
     }
-    return {curve};
+    return curves;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Calibration.h"
+#include "core/Curve.h"
 #include "core/TableRows.h"
 #include "core/TakenPoint.h"
 #include "core/TextTable.h"
@@ -19,11 +20,14 @@
 struct CalibrationFileContents;
 
 // The document every window shares: the picture as it was read, its file name, the plot type, the
-// reference table and the calibration in force, the data table with the points taken, and the
-// marker options. Markers are not part of the picture: the views draw them over it, and
-// markedPicture() burns them in for saving and printing. Every edit is a command on one undo
-// stack; the tables are read-only from outside. A command that reads files builds the new state
-// aside and installs it only when everything was read, and clears the undo stack.
+// reference table and the calibration in force, the data table, the named curves with the points
+// taken, and the marker options. The table shows curve k (from 0) in columns 2k + 1 and 2k + 2,
+// its n-th point in row n; with one curve the headers are "X" and "Y", with more they carry the
+// curves' names. Columns right of the curves' hold pasted text only. Markers are not part of the
+// picture: the views draw them over it, and markedPicture() burns them in for saving and printing.
+// Every edit is a command on one undo stack; the tables are read-only from outside. A command that
+// reads files builds the new state aside and installs it only when everything was read, and clears
+// the undo stack.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -74,16 +78,20 @@ public:
     DataPoint dataAt(QPointF position) const;
 
     const TextTable& dataTable() const { return m_dataTable; }
-    int pointCount() const { return int(m_points.size()); }
-    // The points taken, in the order of their rows, with their markers.
-    const QVector<TakenPoint>& points() const { return m_points; }
-    // Where the points were taken on the picture, in order.
+    // The curves, at least one; clicks, extractions and take-backs go to the current one.
+    const QVector<Curve>& curves() const { return m_curves; }
+    int currentCurve() const { return m_currentCurve; }
+    int pointCount() const { return int(points().size()); }
+    // The points of the current curve, in the order of their rows, with their markers.
+    const QVector<TakenPoint>& points() const { return m_curves[m_currentCurve].points; }
+    // Where the points of the current curve were taken on the picture, in order.
     QVector<QPointF> pointPositions() const;
-    // The picture positions of the extracted points among them.
+    // The picture positions of the extracted points of every curve.
     QVector<QPointF> extractedPositions() const;
 
     bool markersOn() const { return m_markersOn; }
-    const QColor& markerColor() const { return m_markerColor; }
+    // The colour of the current curve: the marker colour of the points taken next.
+    const QColor& markerColor() const { return m_curves[m_currentCurve].colour; }
 
     // The mode entered last and not yet left; Digitize when none is. A dialog enters its mode
     // when it shows and leaves it when it hides, so closing one gives the clicks back to the
@@ -112,14 +120,14 @@ public:
                                                  const CalibrationFileContents& contents);
     // Writes the reference table with the picture's path to a calibration file.
     void saveCalibration(const QString& path);
-    // The document as a project keeps it: the tables, the calibration, the points as one curve
-    // and the marker options. The picture's location and the windows' settings are the caller's.
+    // The document as a project keeps it: the tables, the calibration, the curves and the marker
+    // options. The picture's location and the windows' settings are the caller's.
     // With `dataCells`, the data table's texts are left out of the project and come there instead,
     // taken at once: a snapshot for the window's thread, completed elsewhere.
     ProjectData project(SharedTableCells* dataCells = nullptr) const;
     // Installs a project read from a file, with its picture read under `pictureName`, as one
-    // open: the undo stack starts afresh and unmodified. A project the session cannot hold (more
-    // than one curve) throws UserError and changes nothing.
+    // open: the undo stack starts afresh and unmodified. A project whose table has no room for
+    // its curves' points throws UserError and changes nothing.
     void installProject(const ProjectData& project, const QImage& picture,
                         const QString& pictureName);
     // Whether anything was changed since the document was opened or saved last.
@@ -128,7 +136,7 @@ public:
     void markSaved() { m_undoStack.setClean(); }
     // The document holds work that no file has, as restored work does, though nothing was undone.
     void markUnsaved() { m_undoStack.resetClean(); }
-    // The points in data units at full precision, as the CSV export writes them.
+    // The points of every curve in data units at full precision, as the CSV export writes them.
     QVector<CsvCurve> csvCurves() const;
     // Drops the calibration in force and empties the reference table, as part of opening a
     // picture: not an edit that can be undone.
@@ -168,8 +176,25 @@ public:
     // Returns the rows added; throws UserError when not calibrated or the table would grow too
     // large, changing nothing.
     int addExtraction(const QVector<QPointF>& positions);
-    // Empties the data table; the points go.
+    // Empties the data table; the points of every curve go.
     void clearPoints();
+
+    // Adds an empty curve with a name and a colour no other curve has, after the others, and
+    // makes it current. Returns its index.
+    int addCurve();
+    // Throws UserError for a name that is empty, holds a tab or line break, or names another
+    // curve, changing nothing.
+    void renameCurve(int curve, const QString& name);
+    // Gives a curve a colour, the markers of its points included.
+    void recolourCurve(int curve, const QColor& colour);
+    // Deletes a curve with its points and its columns; the last curve cannot go.
+    void deleteCurve(int curve);
+    // Makes a curve the one clicks go to. A choice, not an edit: it is not undone, but an undo of
+    // an edit that added or deleted curves puts back the current curve with them.
+    void setCurrentCurve(int curve);
+    // The first and second column of a curve in the data table.
+    static int curveXColumn(int curve) { return 2 * curve + 1; }
+    static int curveYColumn(int curve) { return 2 * curve + 2; }
     // The cell commands of the data table: they change cells only, never the points taken.
     void deleteCells(const QRect& cells, const QString& commandText);
     // Pastes clipboard text with its first cell at (col, row); throws UserError for text that
@@ -177,7 +202,8 @@ public:
     void pasteCells(int col, int row, const QString& text);
 
     void setMarkersOn(bool on) { m_markersOn = on; }
-    void setMarkerColor(const QColor& color) { m_markerColor = color; }
+    // Colours the points taken next in the current curve; its points taken before keep theirs.
+    void setMarkerColor(const QColor& color);
 
 signals:
     // A new picture replaced the old one, perhaps of another size, under a new name.
@@ -186,6 +212,8 @@ signals:
     void plotTypeChanged();
     void referencePointsChanged();
     void pointsChanged();
+    // Curves were added, deleted, renamed or recoloured, or another one became current.
+    void curvesChanged();
     void inputModeChanged();
 
 private:
@@ -208,7 +236,15 @@ private:
     // table there, and keeps the first keptPoints points.
     void editData(const QString& text, int firstRow, int endRow, int keptPoints,
                   const std::function<void()>& change);
-    void restoreData(const TableRows& rows, int keptPoints, const QVector<TakenPoint>& tail);
+    void restoreData(const TableRows& rows, int curve, int keptPoints,
+                     const QVector<TakenPoint>& tail);
+    // Runs an edit of the curves and the whole data table and pushes it as a command when it
+    // changed anything.
+    void editCurves(const QString& text, const std::function<void()>& change);
+    void restoreCurves(const TableRows& table, const QVector<Curve>& curves, int current);
+    // Writes the curves' header texts: "X" and "Y" for a single curve, with the names for more.
+    void writeCurveHeaders();
+    Curve& current() { return m_curves[m_currentCurve]; }
     // Ends the calibration dialog's undo step so far, before an edit that is not part of it.
     void closeReferenceMacro();
 
@@ -230,10 +266,10 @@ private:
     std::optional<Calibration> m_calibration;
     SolveOutcome m_solved; // the angle texts of the calibration in force
     TextTable m_dataTable;
-    QVector<TakenPoint> m_points;
+    QVector<Curve> m_curves;
+    int m_currentCurve = 0;
     int m_extractionsMade = 0;
     bool m_markersOn = true;
-    QColor m_markerColor = Qt::black;
     QVector<InputMode> m_inputModes;
 
     QUndoStack m_undoStack;

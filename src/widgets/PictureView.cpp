@@ -94,22 +94,30 @@ void PictureView::fitPicture() {
 }
 
 void PictureView::updateMarkers() {
-    const QVector<TakenPoint>& points = m_session.points();
-    int first = 0;
-    const int common = int(std::min(points.size(), m_shownPoints.size()));
-    while (first < common && points[first] == m_shownPoints[first])
-        ++first;
+    const QVector<Curve>& curves = m_session.curves();
     const auto toView = [this](QPointF position) { return viewPosition(position); };
-    // The markers that went and the markers that came, from the first point that differs.
+    // The markers that went and the markers that came, from each curve's first point that differs.
     QRect changed;
-    const auto addAreas = [&](const QVector<TakenPoint>& list) {
-        for (int i = first; i < list.size(); ++i)
-            if (list[i].marked)
-                changed |= pointMarkerArea(list[i], i, toView);
-    };
-    addAreas(points);
-    addAreas(m_shownPoints);
-    m_shownPoints = points;
+    const qsizetype curveCount = std::max(curves.size(), m_shownPoints.size());
+    m_shownPoints.resize(curveCount);
+    for (qsizetype c = 0; c < curveCount; ++c) {
+        const QVector<TakenPoint> points =
+            c < curves.size() ? curves[c].points : QVector<TakenPoint>();
+        QVector<TakenPoint>& shown = m_shownPoints[c];
+        int first = 0;
+        const int common = int(std::min(points.size(), shown.size()));
+        while (first < common && points[first] == shown[first])
+            ++first;
+        const auto addAreas = [&](const QVector<TakenPoint>& list) {
+            for (int i = first; i < list.size(); ++i)
+                if (list[i].marked)
+                    changed |= pointMarkerArea(list[i], i, toView);
+        };
+        addAreas(points);
+        addAreas(shown);
+        shown = points;
+    }
+    m_shownPoints.resize(curves.size());
     if (!changed.isEmpty())
         update(changed);
 }
@@ -165,9 +173,10 @@ void PictureView::paintEvent(QPaintEvent* event) {
         painter.restore();
     }
     paintCalibrationGrid(painter);
-    paintPointMarkers(
-        painter, m_session.points(), [this](QPointF position) { return viewPosition(position); },
-        exposed);
+    for (const Curve& curve : m_session.curves())
+        paintPointMarkers(
+            painter, curve.points, [this](QPointF position) { return viewPosition(position); },
+            exposed);
     if (m_pendingTrace) {
         traceEvent(m_pendingTrace);
         m_pendingTrace = nullptr;

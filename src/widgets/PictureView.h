@@ -76,6 +76,7 @@ private:
     bool m_paintedOnce = false;
     QVector<QPointF> m_extractedPoints;
     // The points as shown, to repaint only the markers that change.
-    QVector<TakenPoint> m_shownPoints;
+    // The points of each curve as the markers show them.
+    QVector<QVector<TakenPoint>> m_shownPoints;
     ExtractionPreview m_preview;
 };

@@ -24,6 +24,7 @@ expect share/kurvex/kurvex_help_de.html
 expect share/kurvex/kurvex_help_fr.html
 expect share/kurvex/kurvex_help_extract.png
 expect share/kurvex/kurvex_help_dashes_markers.png
+expect share/kurvex/kurvex_help_curves.png
 expect share/applications/kurvex.desktop
 expect share/icons/hicolor/48x48/apps/kurvex.png
 expect share/kurvex/samples/sample-plot.jpg

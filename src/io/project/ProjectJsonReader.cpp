@@ -131,13 +131,15 @@ QColor colourOf(const QJsonValue& value, const Where& where, bool optional = fal
     if (optional && value.isString() && text.isEmpty())
         return QColor();
     bool ok = text.size() == 9 && text.startsWith(QLatin1Char('#'));
+    QRgb argb = 0;
     for (qsizetype i = 1; ok && i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         ok = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+        argb = (argb << 4) | QRgb(c <= u'9' ? c - u'0' : c - u'a' + 10);
     }
     if (!ok)
         notA(where, ProjectText::tr("a colour written as #aarrggbb"));
-    return QColor::fromRgba(QRgb(text.mid(1).toUInt(nullptr, 16)));
+    return QColor::fromRgba(argb);
 }
 
 // Counts the cells the tables of the project hold together, against kMaxProjectTableCells.

@@ -3,6 +3,7 @@
 #include "io/project/ProjectFile.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -29,6 +30,15 @@ public:
     JsonText& text(const QString& value) {
         const QByteArray utf8 = value.toUtf8();
         m_out += '"';
+        // Most texts need no escape and go in whole.
+        const bool plain = std::none_of(utf8.begin(), utf8.end(), [](char c) {
+            return c == '"' || c == '\\' || uchar(c) < 0x20;
+        });
+        if (plain) {
+            m_out += utf8;
+            m_out += '"';
+            return *this;
+        }
         for (const char c : utf8) {
             switch (c) {
             case '"':
@@ -67,8 +77,11 @@ public:
     JsonText& colour(const QColor& value) {
         if (!value.isValid())
             return raw("\"\"");
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "\"#%08x\"", unsigned(value.rgba()));
+        static const char digits[] = "0123456789abcdef";
+        char hex[] = "\"#00000000\"";
+        const unsigned argb = value.rgba();
+        for (int i = 0; i < 8; ++i)
+            hex[9 - i] = digits[(argb >> (4 * i)) & 0xf];
         return raw(hex);
     }
     JsonText& table(const TableTexts& rows) {
