@@ -259,6 +259,49 @@ Tabellen und Druck</translation>
     </message>
 </context>
 <context>
+    <name>CurvesDock</name>
+    <message>
+        <source>Curves</source>
+        <translation>Kurven</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>C&amp;olour...</source>
+        <translation>&amp;Farbe...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Rename Curve</source>
+        <translation>Kurve umbenennen</translation>
+    </message>
+    <message>
+        <source>Name of the curve:</source>
+        <translation>Name der Kurve:</translation>
+    </message>
+    <message>
+        <source>Curve Colour</source>
+        <translation>Farbe der Kurve</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Out of memory</source>
@@ -1004,6 +1047,26 @@ Tabellen und Druck</translation>
         <source>&amp;%1 %2, page %3 at %4 dpi</source>
         <translation>&amp;%1 %2, Seite %3 mit %4 dpi</translation>
     </message>
+    <message>
+        <source>The unsaved work cannot be kept for recovery: %1</source>
+        <translation>Die ungespeicherte Arbeit kann nicht für eine Wiederherstellung aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Curves</source>
+        <translation>K&amp;urven</translation>
+    </message>
+    <message>
+        <source>untitled work</source>
+        <translation>unbenannte Arbeit</translation>
+    </message>
+    <message>
+        <source>Kurvex was not closed properly. Do you want to restore the unsaved work (%1) kept at %2?</source>
+        <translation>Kurvex wurde nicht ordnungsgemäß beendet. Möchten Sie die ungespeicherte Arbeit (%1) wiederherstellen, die am %2 aufbewahrt wurde?</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Work</source>
+        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -1647,6 +1710,21 @@ Tabellen und Druck</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>Cannot create the folder %1 for the recovery of unsaved work.</source>
+        <translation>Der Ordner %1 für die Wiederherstellung ungespeicherter Arbeit kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the recovery file %1.</source>
+        <translation>Die Wiederherstellungsdatei %1 kann nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>ScatterMarkerSearch</name>
     <message>
         <source>The search area lies outside the picture.</source>
@@ -1750,12 +1828,53 @@ Tabellen und Druck</translation>
             <numerusform>%n Punkte extrahieren</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>This project holds %n curves; this version of Kurvex shows one.</source>
-        <translation>
-            <numerusform>Dieses Projekt enthält %n Kurve; diese Version von Kurvex zeigt eine.</numerusform>
-            <numerusform>Dieses Projekt enthält %n Kurven; diese Version von Kurvex zeigt eine.</numerusform>
-        </translation>
+    <message>
+        <source>Curve %1</source>
+        <translation>Kurve %1</translation>
+    </message>
+    <message>
+        <source>%1 X</source>
+        <translation>%1 X</translation>
+    </message>
+    <message>
+        <source>%1 Y</source>
+        <translation>%1 Y</translation>
+    </message>
+    <message>
+        <source>The data table has no room for another curve.</source>
+        <translation>Die Datentabelle hat keinen Platz für eine weitere Kurve.</translation>
+    </message>
+    <message>
+        <source>Add Curve</source>
+        <translation>Kurve hinzufügen</translation>
+    </message>
+    <message>
+        <source>A curve needs a name.</source>
+        <translation>Eine Kurve braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A curve&apos;s name cannot hold tabs or line breaks.</source>
+        <translation>Der Name einer Kurve darf keine Tabulatoren oder Zeilenumbrüche enthalten.</translation>
+    </message>
+    <message>
+        <source>There is already a curve named &quot;%1&quot;.</source>
+        <translation>Es gibt bereits eine Kurve namens „%1“.</translation>
+    </message>
+    <message>
+        <source>Rename Curve</source>
+        <translation>Kurve umbenennen</translation>
+    </message>
+    <message>
+        <source>Change Curve Colour</source>
+        <translation>Farbe der Kurve ändern</translation>
+    </message>
+    <message>
+        <source>Delete Curve</source>
+        <translation>Kurve löschen</translation>
+    </message>
+    <message>
+        <source>The data table of this project has no room for the points of its curves.</source>
+        <translation>Die Datentabelle dieses Projekts hat keinen Platz für die Punkte seiner Kurven.</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +1886,10 @@ Tabellen und Druck</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
 </context>
 <context>

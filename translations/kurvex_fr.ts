@@ -259,6 +259,49 @@ Tableaux et impression</translation>
     </message>
 </context>
 <context>
+    <name>CurvesDock</name>
+    <message>
+        <source>Curves</source>
+        <translation>Courbes</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Renommer...</translation>
+    </message>
+    <message>
+        <source>C&amp;olour...</source>
+        <translation>C&amp;ouleur...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Rename Curve</source>
+        <translation>Renommer la courbe</translation>
+    </message>
+    <message>
+        <source>Name of the curve:</source>
+        <translation>Nom de la courbe :</translation>
+    </message>
+    <message>
+        <source>Curve Colour</source>
+        <translation>Couleur de la courbe</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Out of memory</source>
@@ -1004,6 +1047,26 @@ Tableaux et impression</translation>
         <source>&amp;%1 %2, page %3 at %4 dpi</source>
         <translation>&amp;%1 %2, page %3 à %4 dpi</translation>
     </message>
+    <message>
+        <source>The unsaved work cannot be kept for recovery: %1</source>
+        <translation>Le travail non enregistré ne peut pas être conservé pour une récupération : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Curves</source>
+        <translation>&amp;Courbes</translation>
+    </message>
+    <message>
+        <source>untitled work</source>
+        <translation>travail sans titre</translation>
+    </message>
+    <message>
+        <source>Kurvex was not closed properly. Do you want to restore the unsaved work (%1) kept at %2?</source>
+        <translation>Kurvex n’a pas été fermé correctement. Voulez-vous restaurer le travail non enregistré (%1) conservé le %2 ?</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Work</source>
+        <translation>Restaurer le travail non enregistré</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -1647,6 +1710,21 @@ Tableaux et impression</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>Cannot create the folder %1 for the recovery of unsaved work.</source>
+        <translation>Impossible de créer le dossier %1 pour la récupération du travail non enregistré.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the recovery file %1.</source>
+        <translation>Impossible de verrouiller le fichier de récupération %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+</context>
+<context>
     <name>ScatterMarkerSearch</name>
     <message>
         <source>The search area lies outside the picture.</source>
@@ -1750,12 +1828,53 @@ Tableaux et impression</translation>
             <numerusform>Extraire %n points</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>This project holds %n curves; this version of Kurvex shows one.</source>
-        <translation>
-            <numerusform>Ce projet contient %n courbe ; cette version de Kurvex en affiche une.</numerusform>
-            <numerusform>Ce projet contient %n courbes ; cette version de Kurvex en affiche une.</numerusform>
-        </translation>
+    <message>
+        <source>Curve %1</source>
+        <translation>Courbe %1</translation>
+    </message>
+    <message>
+        <source>%1 X</source>
+        <translation>%1 X</translation>
+    </message>
+    <message>
+        <source>%1 Y</source>
+        <translation>%1 Y</translation>
+    </message>
+    <message>
+        <source>The data table has no room for another curve.</source>
+        <translation>Le tableau de données n’a pas de place pour une autre courbe.</translation>
+    </message>
+    <message>
+        <source>Add Curve</source>
+        <translation>Ajouter une courbe</translation>
+    </message>
+    <message>
+        <source>A curve needs a name.</source>
+        <translation>Une courbe doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>A curve&apos;s name cannot hold tabs or line breaks.</source>
+        <translation>Le nom d’une courbe ne peut pas contenir de tabulations ni de sauts de ligne.</translation>
+    </message>
+    <message>
+        <source>There is already a curve named &quot;%1&quot;.</source>
+        <translation>Il existe déjà une courbe nommée « %1 ».</translation>
+    </message>
+    <message>
+        <source>Rename Curve</source>
+        <translation>Renommer la courbe</translation>
+    </message>
+    <message>
+        <source>Change Curve Colour</source>
+        <translation>Changer la couleur de la courbe</translation>
+    </message>
+    <message>
+        <source>Delete Curve</source>
+        <translation>Supprimer la courbe</translation>
+    </message>
+    <message>
+        <source>The data table of this project has no room for the points of its curves.</source>
+        <translation>Le tableau de données de ce projet n’a pas de place pour les points de ses courbes.</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +1886,10 @@ Tableaux et impression</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
     </message>
 </context>
 <context>

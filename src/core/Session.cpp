@@ -68,7 +68,10 @@ bool sameCalibration(const std::optional<Calibration>& a, const std::optional<Ca
     return std::memcmp(left, right, sizeof left) == 0;
 }
 
-const QString kFirstCurveName = QStringLiteral("Curve 1");
+// The name of the curve a new document starts with, as new curves are named.
+QString firstCurveName() {
+    return Session::tr("Curve %1").arg(1);
+}
 // The width of a curve's columns, as the first curve's columns have it.
 constexpr int kCurveColumnWidth = 70;
 
@@ -90,7 +93,7 @@ bool sameCurves(const QVector<Curve>& a, const QVector<Curve>& b) {
 Session::Session(QObject* parent)
     : QObject(parent), m_pictureFileName(kUntitled),
       m_referenceTable(kReferenceTableCols, kReferenceTableRows),
-      m_dataTable(3, 101), m_curves{Curve{kFirstCurveName, Qt::black, {}}} {
+      m_dataTable(3, 101), m_curves{Curve{firstCurveName(), Qt::black, {}}} {
     initReferenceTable(m_referenceTable);
     initDataTable(m_dataTable);
 }
@@ -757,7 +760,7 @@ void Session::installProject(const ProjectData& project, const QImage& picture,
     for (const ProjectCurve& curve : project.curves)
         curves.append(Curve{curve.name, curve.colour, curve.points});
     if (curves.isEmpty())
-        curves.append(Curve{kFirstCurveName, project.markerColour, {}});
+        curves.append(Curve{firstCurveName(), project.markerColour, {}});
     const int tableCols = project.dataTable.isEmpty() ? 0 : int(project.dataTable.first().size());
     const qsizetype tableRows = project.dataTable.size();
     const bool fits = curveYColumn(int(curves.size()) - 1) < tableCols &&
