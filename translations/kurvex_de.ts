@@ -1891,6 +1891,11 @@ Tabellen und Druck</translation>
         <source>&amp;Restore</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
+    <message>
+        <source>&amp;Discard</source>
+        <comment>restoring left work</comment>
+        <translation>&amp;Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>ZoomWindow</name>

@@ -1891,6 +1891,11 @@ Tableaux et impression</translation>
         <source>&amp;Restore</source>
         <translation>&amp;Restaurer</translation>
     </message>
+    <message>
+        <source>&amp;Discard</source>
+        <comment>restoring left work</comment>
+        <translation>&amp;Abandonner</translation>
+    </message>
 </context>
 <context>
     <name>ZoomWindow</name>

@@ -44,7 +44,7 @@ bool show(const QString& text, const QString& caption, Kind kind) {
         QAbstractButton* restore = box.addButton(
             QApplication::translate("UserMessages", "&Restore"), QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Discard)
-            ->setText(QApplication::translate("UserMessages", "&Discard"));
+            ->setText(QApplication::translate("UserMessages", "&Discard", "restoring left work"));
         box.setDefaultButton(static_cast<QPushButton*>(restore));
         box.exec();
         return box.clickedButton() == restore;
