@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QPushButton;
+class QStackedWidget;
 class Session;
 class TableView;
 
@@ -13,7 +15,8 @@ class CalibrationDialog : public QWidget {
 public:
     explicit CalibrationDialog(Session& session, QWidget* parent = nullptr);
 
-    // Brings the dialog forward with the Data X cell of a reference row selected for typing.
+    // Brings the dialog forward with the Data X cell of a reference row (the Value cell of an
+    // axis point in the axes mode) selected for typing.
     void editDataOf(int row);
     // Makes the dialog the active window with the keyboard in its table.
     void takeKeyboard();
@@ -29,8 +32,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Shows the table of the session's calibration mode.
+    void showMode();
+
     Session& m_session;
+    QComboBox* m_mode;
+    QStackedWidget* m_tables;
     TableView* m_table;
+    TableView* m_axesTable;
     QPushButton* m_calibrateButton;
     QPushButton* m_cancelButton;
     QPushButton* m_resetButton;

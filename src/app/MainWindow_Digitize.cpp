@@ -47,8 +47,11 @@ void MainWindow::onPicturePressed(Qt::MouseButton button, QPointF position) {
         if (button == Qt::LeftButton) {
             const int row = m_session->addReferencePoint(position);
             if (row == 0)
-                showStatusHint(tr("Three reference points are set: Reset or take one back with "
-                                  "the right click"));
+                showStatusHint(m_session->axesMode()
+                                   ? tr("Four axis points are set: Reset or take one back with "
+                                        "the right click")
+                                   : tr("Three reference points are set: Reset or take one back "
+                                        "with the right click"));
             m_calibrationDialog->editDataOf(row);
         } else if (button == Qt::RightButton)
             m_session->takeBackReferencePoint();

@@ -6,6 +6,14 @@
 
 enum class PlotType { Linear, SemiLog, LogLog };
 
+// Whether the plot type reads data X, or data Y, on a logarithmic axis.
+inline bool isLogX(PlotType type) {
+    return type == PlotType::LogLog;
+}
+inline bool isLogY(PlotType type) {
+    return type == PlotType::SemiLog || type == PlotType::LogLog;
+}
+
 // The calibration: an affine map from calibration coordinates (u, v) to pixels, where u and v are
 // the data X and Y, each replaced by its natural logarithm on a logarithmic axis.
 //   pixel X = coefA u + coefB v + coefC,  pixel Y = coefD u + coefE v + coefF

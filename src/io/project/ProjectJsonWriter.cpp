@@ -150,7 +150,13 @@ QByteArray projectJson(const ProjectData& data) {
     json.key("plotType").text(plotTypeName(data.plotType));
     json.key("reference").raw("{").key("table", true).table(data.referenceTable);
     json.key("pointCount").whole(data.referencePointCount);
-    json.key("calibrated").flag(data.calibrated).raw("}");
+    json.key("calibrated").flag(data.calibrated);
+    if (!data.axesTable.isEmpty()) {
+        json.key("axes").raw("{").key("mode", true).flag(data.axesMode);
+        json.key("table").table(data.axesTable);
+        json.key("pointCount").whole(data.axesPointCount).raw("}");
+    }
+    json.raw("}");
     json.key("dataTable").table(data.dataTable);
 
     json.key("curves").raw("[");
