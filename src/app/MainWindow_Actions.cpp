@@ -140,6 +140,7 @@ void MainWindow::createActions() {
               false);
     newChoice(m_plotTypes, "options_plot_type_loglog", tr("&Log-Log"), int(PlotType::LogLog),
               false);
+    newChoice(m_plotTypes, "options_plot_type_logx", tr("Log &X"), int(PlotType::LogX), false);
     connect(m_plotTypes, &QActionGroup::triggered, this,
             [this](QAction* choice) { runGuarded([=] { choosePlotType(choice); }); });
 

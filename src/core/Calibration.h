@@ -4,11 +4,12 @@
 
 #include <QString>
 
-enum class PlotType { Linear, SemiLog, LogLog };
+// Log X reads data X on a logarithmic axis and data Y on a linear one.
+enum class PlotType { Linear, SemiLog, LogLog, LogX };
 
 // Whether the plot type reads data X, or data Y, on a logarithmic axis.
 inline bool isLogX(PlotType type) {
-    return type == PlotType::LogLog;
+    return type == PlotType::LogLog || type == PlotType::LogX;
 }
 inline bool isLogY(PlotType type) {
     return type == PlotType::SemiLog || type == PlotType::LogLog;

@@ -195,6 +195,9 @@ Session::installCalibrationFile(const QString& path, const TextTable& table,
 }
 
 QString Session::calibrationFileRefusal() const {
+    if (m_plotType == PlotType::LogX)
+        return tr("A calibration file keeps linear, semi-log and log-log plots only: it cannot "
+                  "hold a Log X calibration. Save the project to keep it.");
     if (!m_axesMode)
         return QString();
     TextTable scratch(kReferenceTableCols, kReferenceTableRows);

@@ -228,7 +228,8 @@ void ProjectFileTest::roundTrip_data() {
                       {"Y axis, 1st", "90", "380", ""},
                       {"Y axis, 2nd", "", "", "-5"}};
     axes.axesPointCount = 3;
-    QTest::newRow("four axis points") << axes;
+    axes.plotType = PlotType::LogX;
+    QTest::newRow("four axis points, log X") << axes;
 }
 
 void ProjectFileTest::roundTrip() {
@@ -394,7 +395,7 @@ void ProjectFileTest::refusesBadJson_data() {
     row("colour in upper case", "markers/colour", "#FF000000",
         "markers.colour is not a colour written as #aarrggbb");
     row("plot type unknown", "plotType", "polar",
-        "plotType is not one of \"linear\", \"semi-log\", \"log-log\"");
+        "plotType is not one of \"linear\", \"semi-log\", \"log-log\", \"log-x\"");
     row("ragged table", "dataTable/1", QJsonArray{"1", "2"},
         "the rows of dataTable differ in length");
     row("cell not a text", "reference/table/1/1", 10, "reference.table[1][1] is not a text");

@@ -315,7 +315,7 @@ ProjectData projectFromJson(const QByteArray& json, bool& pictureEmbedded) {
 
     data.plotType =
         nameOf<PlotType>(root.value(QLatin1String("plotType")), top["plotType"], plotTypeName,
-                         {PlotType::Linear, PlotType::SemiLog, PlotType::LogLog});
+                         {PlotType::Linear, PlotType::SemiLog, PlotType::LogLog, PlotType::LogX});
 
     qint64 cells = 0;
     const Where referenceWhere = top["reference"];

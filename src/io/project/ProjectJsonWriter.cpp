@@ -116,6 +116,8 @@ QString plotTypeName(PlotType type) {
         return QStringLiteral("semi-log");
     case PlotType::LogLog:
         return QStringLiteral("log-log");
+    case PlotType::LogX:
+        return QStringLiteral("log-x");
     case PlotType::Linear:
         break;
     }
