@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libpoppler-qt6-dev libxlsxwriter-dev
   libzip-dev
+  # Find Axes reads tick labels with the OCR engine and its English model.
+  libtesseract-dev tesseract-ocr-eng
   fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs unzip
   # The GUI monkey: its ping of the program's window, and the stacks it saves of a hung program.

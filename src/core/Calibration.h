@@ -14,6 +14,11 @@ inline bool isLogX(PlotType type) {
 inline bool isLogY(PlotType type) {
     return type == PlotType::SemiLog || type == PlotType::LogLog;
 }
+inline PlotType plotTypeFor(bool logX, bool logY) {
+    if (logX)
+        return logY ? PlotType::LogLog : PlotType::LogX;
+    return logY ? PlotType::SemiLog : PlotType::Linear;
+}
 
 // The calibration: an affine map from calibration coordinates (u, v) to pixels, where u and v are
 // the data X and Y, each replaced by its natural logarithm on a logarithmic axis.

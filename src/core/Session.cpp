@@ -423,6 +423,27 @@ void Session::setAxesCell(int col, int row, const QString& text) {
     });
 }
 
+void Session::fillAxes(const QPointF (&picks)[4], const QString (&values)[4],
+                       PlotType plotType) {
+    editReference(tr("Find Axes"), [&] {
+        m_axesMode = true;
+        for (int row = 1; row < kAxesTableRows; ++row) {
+            m_axesTable.setCell(AxesPixelXColumn, row, formatPixelPosition(picks[row - 1].x()));
+            m_axesTable.setCell(AxesPixelYColumn, row, formatPixelPosition(picks[row - 1].y()));
+            m_axesTable.setCell(AxesValueColumn, row, values[row - 1]);
+        }
+        m_axesPointCount = kAxesTableRows - 1;
+        const bool plotTypeChanged = m_plotType != plotType;
+        m_plotType = plotType;
+        if (plotTypeChanged) {
+            if (m_calibration)
+                dropCalibration();
+            emit this->plotTypeChanged();
+        }
+        emit referencePointsChanged();
+    });
+}
+
 void Session::beginReferenceEdit() {
     closeReferenceMacro();
     m_referenceEditOpen = true;

@@ -150,6 +150,9 @@ public:
     // A value typed into a cell of the reference table, or of the axes table.
     void setReferenceCell(int col, int row, const QString& text);
     void setAxesCell(int col, int row, const QString& text);
+    // Fills the axes table with four points and their values under a plot type, in the axes
+    // mode, as one dialog edit; nothing is solved until the user presses Calibrate.
+    void fillAxes(const QPointF (&picks)[4], const QString (&values)[4], PlotType plotType);
     // The calibration dialog's edits between these two calls form one undo step. Cancelling puts
     // the table and its point count back as they were at the start, in one more step; the
     // calibration in force is not touched.
