@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
@@ -66,6 +67,9 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_resetButton = new QPushButton(tr("&Reset"), this);
     m_resetButton->setObjectName(QStringLiteral("resetButton"));
+    m_findAxesButton = new QPushButton(tr("Find &Axes"), this);
+    m_findAxesButton->setObjectName(QStringLiteral("findAxesButton"));
+    m_findAxesButton->setToolTip(tr("Find the axes and read their numbers from the picture"));
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(30);
@@ -78,12 +82,23 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 8, 13, 13);
     layout->setSpacing(7);
-    layout->addWidget(m_mode);
+    m_findAxesResult = new QLabel(this);
+    m_findAxesResult->setObjectName(QStringLiteral("findAxesResult"));
+    m_findAxesResult->setWordWrap(true);
+    m_findAxesResult->setFixedWidth(353);
+    m_findAxesResult->hide();
+
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(m_mode, 1);
+    modeRow->addWidget(m_findAxesButton);
+    layout->addLayout(modeRow);
     layout->addWidget(m_tables);
+    layout->addWidget(m_findAxesResult);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(m_mode, m_table);
+    setTabOrder(m_mode, m_findAxesButton);
+    setTabOrder(m_findAxesButton, m_table);
     setTabOrder(m_table, m_axesTable);
     setTabOrder(m_axesTable, m_calibrateButton);
     setTabOrder(m_calibrateButton, m_cancelButton);
@@ -97,6 +112,7 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
             [this] { runGuarded([this] { applyCalibration(); }); });
     connect(m_cancelButton, &QPushButton::clicked, this,
             [this] { runGuarded([this] { cancelEdits(); }); });
+    connect(m_findAxesButton, &QPushButton::clicked, this, &CalibrationDialog::findAxesRequested);
     connect(m_resetButton, &QPushButton::clicked, this,
             [this] { runGuarded([this] { resetPoints(); }); });
 }
@@ -114,6 +130,7 @@ void CalibrationDialog::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     saveWindowPlace(*this, QStringLiteral("calibrationDialog"));
     if (!event->spontaneous()) {
+        m_findAxesResult->hide();
         m_session.endReferenceEdit();
         m_session.leaveInputMode(Session::InputMode::ReferencePick);
     }
@@ -126,6 +143,11 @@ void CalibrationDialog::showEvent(QShowEvent* event) {
         m_session.beginReferenceEdit();
         m_session.enterInputMode(Session::InputMode::ReferencePick);
     }
+}
+
+void CalibrationDialog::showFindAxesResult(const QString& text) {
+    m_findAxesResult->setText(text);
+    m_findAxesResult->show();
 }
 
 void CalibrationDialog::showMode() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 class Session;
@@ -20,6 +21,12 @@ public:
     void editDataOf(int row);
     // Makes the dialog the active window with the keyboard in its table.
     void takeKeyboard();
+    // Shows what Find Axes found, until the dialog is hidden.
+    void showFindAxesResult(const QString& text);
+
+signals:
+    // The Find Axes button was pressed.
+    void findAxesRequested();
 
 public slots:
     void applyCalibration();
@@ -43,4 +50,6 @@ private:
     QPushButton* m_calibrateButton;
     QPushButton* m_cancelButton;
     QPushButton* m_resetButton;
+    QPushButton* m_findAxesButton;
+    QLabel* m_findAxesResult;
 };

@@ -125,6 +125,8 @@ void MainWindow::createActions() {
     setHint(a, tr("Calibrate Plot"));
     a->setIcon(commandIcon(ImageCalibrate));
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    a = newAction(this, "tools_find_axes", tr("Find &Axes"), [this] { findAxes(); });
+    setHint(a, tr("Find Axes|Finds the axes and reads their numbers from the picture"));
     a = newAction(this, "tools_zoom_window", tr("&View Zoom Window"),
                   [this] { toggleZoomWindow(); });
     a->setCheckable(true);
@@ -263,6 +265,7 @@ void MainWindow::createMenus() {
     QMenu* tools = bar->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("toolsMenu"));
     tools->addAction(action("tools_calibrate"));
+    tools->addAction(action("tools_find_axes"));
     tools->addAction(action("tools_zoom_window"));
     tools->addAction(action("tools_extract_curve"));
 

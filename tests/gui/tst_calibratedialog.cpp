@@ -418,10 +418,11 @@ void CalibrateDialogTest::fourAxisPointsCalibrate() {
     QVERIFY(program->takeBoxes().isEmpty());
     QVERIFY(program->session().isCalibrated());
     QVERIFY(!program->calibrationDialog()->isVisible());
-    // Halfway along the X axis picked reads X 5 on the X axis (Y 0).
-    const DataPoint middle = program->session().dataAt(QPointF(300, 406));
-    QVERIFY(std::abs(middle.dataX - 5) < 1e-9);
-    QVERIFY(std::abs(middle.dataY) < 1e-9);
+    // Each pick reads back its own value along its axis; halfway between the X picks reads 5.
+    QVERIFY(std::abs(program->session().dataAt(QPointF(300, 406)).dataX - 5) < 1e-9);
+    QVERIFY(std::abs(program->session().dataAt(QPointF(500, 412)).dataX - 10) < 1e-9);
+    QVERIFY(std::abs(program->session().dataAt(QPointF(90, 380)).dataY) < 1e-9);
+    QVERIFY(std::abs(program->session().dataAt(QPointF(81, 80)).dataY - 5) < 1e-9);
 
     program->action("edit_undo")->trigger();
     QVERIFY(!program->session().isCalibrated());
