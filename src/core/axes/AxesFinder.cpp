@@ -191,6 +191,7 @@ Ticks tickPositions(const Grey& grey, const LineBand& band, bool vertical) {
     };
     const int reach = 4;
     QVector<double> weights;
+    QVector<bool> tickAfter, tickBefore;
     for (int i = band.start - 3; i <= band.end + 3; ++i) {
         double weight = 0;
         bool after = true, before = true;
@@ -205,6 +206,8 @@ Ticks tickPositions(const Grey& grey, const LineBand& band, bool vertical) {
             for (int k = 1; k <= reach; ++k)
                 weight += darknessAt(i, band.first - k);
         weights.append(weight);
+        tickAfter.append(after);
+        tickBefore.append(before);
     }
     Ticks ticks;
     const auto runFrom = [&](int along, int from, int step) {
@@ -220,22 +223,22 @@ Ticks tickPositions(const Grey& grey, const LineBand& band, bool vertical) {
             continue;
         }
         int j = i;
-        double w = 0, sum = 0;
+        bool after = false, before = false;
         while (j < weights.size() && weights[j] > 0) {
-            w += weights[j];
-            sum += weights[j] * (band.start - 3 + j);
+            after = after || tickAfter[j];
+            before = before || tickBefore[j];
             ++j;
         }
-        // Neighbouring columns of lighter ink around a tick drawn between pixels belong to it.
-        for (const int k : {i - 1, j}) {
-            const int along = band.start - 3 + k;
+        // The centre of all the tick's ink, its lighter edges of antialiasing included, on the
+        // sides it leaves the axis.
+        double w = 0, sum = 0;
+        for (int along = band.start - 3 + i - 2; along <= band.start - 3 + j + 1; ++along) {
             double d = 0;
             for (int m = 1; m <= reach; ++m)
-                d += darknessAt(along, band.last + m) + darknessAt(along, band.first - m);
-            if (d > 0 && d < w) {
-                w += d;
-                sum += d * along;
-            }
+                d += (after ? darknessAt(along, band.last + m) : 0) +
+                     (before ? darknessAt(along, band.first - m) : 0);
+            w += d;
+            sum += d * along;
         }
         if (j - i <= 8) {
             ticks.positions.append(sum / w);
@@ -468,9 +471,11 @@ AxesProposal findAxes(const QImage& picture, const std::atomic<bool>* cancelled)
     const int spanX = x.band.end - x.band.start, spanY = y.band.end - y.band.start;
     const int xFrom = std::max(0, x.band.start - spanX / 10);
     const int xTo = std::min(grey.width - 1, x.band.end + spanX / 10);
+    // The label band is looked for right of the Y axis and above the X axis, where the other
+    // axis's labels cannot start it; its labels are then split over the whole width.
     const std::optional<std::pair<int, int>> xRows =
-        labelBand(grey, true, x.band.last + 1 + x.ticks.reachAfter, 1, grey.height / 4, xFrom,
-                  xTo, x.ticks.positions, 2);
+        labelBand(grey, true, x.band.last + 1 + x.ticks.reachAfter, 1, grey.height / 4,
+                  std::max(xFrom, y.band.first - 1), xTo, x.ticks.positions, 2);
     int xLabelsTop = grey.height;
     if (xRows) {
         xLabelsTop = xRows->first;
@@ -483,7 +488,7 @@ AxesProposal findAxes(const QImage& picture, const std::atomic<bool>* cancelled)
     const int yGap = std::max(4, grey.height / 150);
     const std::optional<std::pair<int, int>> yCols =
         labelBand(grey, false, y.band.first - 1 - y.ticks.reachBefore, -1, grey.width / 4, yFrom,
-                  yTo, y.ticks.positions, yGap);
+                  std::min(yTo, x.band.last), y.ticks.positions, yGap);
     if (yCols)
         y.boxes = splitBlocks(grey, {yCols->first, yFrom, yCols->second, yTo}, false, 1);
     if (cancelledBy(cancelled))
