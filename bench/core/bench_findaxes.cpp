@@ -32,6 +32,9 @@ QString kindOf(const AxesPlotCase& plot) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Drawing needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const bool verbose = app.arguments().contains(QStringLiteral("-v"));
     int successes = 0, wrongUnwarned = 0, total = 0;
