@@ -216,23 +216,46 @@ Ticks tickPositions(const Grey& grey, const LineBand& band, bool vertical) {
             ++length;
         return length;
     };
+    struct Group {
+        int first, end;
+        bool after, before;
+    };
+    QVector<Group> groups;
+    int afterOnly = 0, beforeOnly = 0, both = 0;
     int i = 0;
     while (i < weights.size()) {
         if (weights[i] <= 0) {
             ++i;
             continue;
         }
-        int j = i;
-        bool after = false, before = false;
-        while (j < weights.size() && weights[j] > 0) {
-            after = after || tickAfter[j];
-            before = before || tickBefore[j];
-            ++j;
+        Group group{i, i, false, false};
+        while (group.end < weights.size() && weights[group.end] > 0) {
+            group.after = group.after || tickAfter[group.end];
+            group.before = group.before || tickBefore[group.end];
+            ++group.end;
         }
-        // The centre of all the tick's ink, its lighter edges of antialiasing included, on the
-        // sides it leaves the axis.
+        i = group.end;
+        if (group.end - group.first > 8)
+            continue;
+        groups.append(group);
+        afterOnly += group.after && !group.before;
+        beforeOnly += group.before && !group.after;
+        both += group.after && group.before;
+    }
+    // The sides the axis's ticks usually take: ink on another side of one tick is something else
+    // touching the axis there, a curve or a label, and would pull its centre away.
+    const bool usualAfter = afterOnly >= beforeOnly || both > afterOnly + beforeOnly;
+    const bool usualBefore = beforeOnly >= afterOnly || both > afterOnly + beforeOnly;
+    for (const Group& group : groups) {
+        bool after = group.after, before = group.before;
+        if ((after && usualAfter) || (before && usualBefore)) {
+            after = after && usualAfter;
+            before = before && usualBefore;
+        }
+        // The centre of all the tick's ink, its lighter edges of antialiasing included.
         double w = 0, sum = 0;
-        for (int along = band.start - 3 + i - 2; along <= band.start - 3 + j + 1; ++along) {
+        for (int along = band.start - 3 + group.first - 2; along <= band.start - 3 + group.end + 1;
+             ++along) {
             double d = 0;
             for (int m = 1; m <= reach; ++m)
                 d += (after ? darknessAt(along, band.last + m) : 0) +
@@ -240,17 +263,14 @@ Ticks tickPositions(const Grey& grey, const LineBand& band, bool vertical) {
             w += d;
             sum += d * along;
         }
-        if (j - i <= 8) {
-            ticks.positions.append(sum / w);
-            const int along = int(std::lround(sum / w));
-            const int after = runFrom(along, band.last + 1, 1);
-            const int before = runFrom(along, band.first - 1, -1);
-            if (after < 40)
-                ticks.reachAfter = std::max(ticks.reachAfter, after);
-            if (before < 40)
-                ticks.reachBefore = std::max(ticks.reachBefore, before);
-        }
-        i = j;
+        ticks.positions.append(sum / w);
+        const int along = int(std::lround(sum / w));
+        const int runAfter = runFrom(along, band.last + 1, 1);
+        const int runBefore = runFrom(along, band.first - 1, -1);
+        if (runAfter < 40)
+            ticks.reachAfter = std::max(ticks.reachAfter, runAfter);
+        if (runBefore < 40)
+            ticks.reachBefore = std::max(ticks.reachBefore, runBefore);
     }
     return ticks;
 }
@@ -393,6 +413,26 @@ std::optional<std::pair<InkBox, InkBox>> raisedExponent(const Grey& grey, const 
     return std::pair<InkBox, InkBox>(base, exponent);
 }
 
+// Whether a raised exponent begins with a minus: a first stroke flat and thin. Small as it is, the
+// OCR engine often drops it.
+bool startsWithMinus(const Grey& grey, const InkBox& box) {
+    int top = box.bottom + 1, bottom = box.top - 1, right = box.left;
+    for (int x = box.left; x <= box.right; ++x) {
+        bool ink = false;
+        for (int y = box.top; y <= box.bottom; ++y)
+            if (grey.ink(x, y)) {
+                ink = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        if (!ink)
+            break;
+        right = x;
+    }
+    const int width = right - box.left + 1, height = bottom - top + 1;
+    return height > 0 && height * 4 <= box.height() && width >= 2 * height && right < box.right;
+}
+
 QImage pieceOf(const Grey& grey, const InkBox& box) {
     const int margin = 4;
     QImage piece(box.width() + 2 * margin, box.height() + 2 * margin, QImage::Format_Grayscale8);
@@ -500,6 +540,7 @@ AxesProposal findAxes(const QImage& picture, const std::atomic<bool>* cancelled)
         AxisSide* side;
         InkBox box;
         int base, exponent; // piece indexes; exponent -1 when there is none
+        bool negativeExponent = false;
     };
     QVector<LabelPieces> labels;
     for (AxisSide* side : {&x, &y})
@@ -510,7 +551,8 @@ AxesProposal findAxes(const QImage& picture, const std::atomic<bool>* cancelled)
             if (raised) {
                 pieces.append(pieceOf(grey, raised->first));
                 pieces.append(pieceOf(grey, raised->second));
-                labels.append({side, box, int(pieces.size()) - 2, int(pieces.size()) - 1});
+                labels.append({side, box, int(pieces.size()) - 2, int(pieces.size()) - 1,
+                               startsWithMinus(grey, raised->second)});
             } else {
                 pieces.append(pieceOf(grey, box));
                 labels.append({side, box, int(pieces.size()) - 1, -1});
@@ -524,7 +566,9 @@ AxesProposal findAxes(const QImage& picture, const std::atomic<bool>* cancelled)
     QVector<int> labelOfReading[2];
     for (int i = 0; i < labels.size(); ++i) {
         const LabelPieces& label = labels[i];
-        const QString exponent = label.exponent >= 0 ? texts[label.exponent] : QString();
+        QString exponent = label.exponent >= 0 ? texts[label.exponent] : QString();
+        if (label.negativeExponent && !exponent.isEmpty() && !exponent.startsWith(QLatin1Char('-')))
+            exponent.prepend(QLatin1Char('-'));
         QString shown = texts[label.base];
         std::optional<double> value = tickLabelNumber(shown, exponent);
         if (label.exponent >= 0) {

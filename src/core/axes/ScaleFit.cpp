@@ -1,5 +1,6 @@
 #include "core/axes/ScaleFit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,6 +52,11 @@ Candidate bestPairFit(const QVector<AxisReading>& readings, bool logarithmic, do
     return best;
 }
 
+// How far a reading lies from where the scale puts its value, in pixels.
+double positionError(const ScaleFit& fit, const AxisReading& reading) {
+    return (scaled(reading.value, fit.logarithmic) - fit.offset) / fit.slope - reading.position;
+}
+
 // Least squares of w over position on the inliers.
 void refit(ScaleFit& fit, const QVector<AxisReading>& readings) {
     double sp = 0, sw = 0, spp = 0, spw = 0;
@@ -86,6 +92,28 @@ ScaleFit fitScale(const QVector<AxisReading>& readings, double tolerance) {
     if (fit.inliers.size() < 3)
         return ScaleFit();
     refit(fit, readings);
+    // A tick that something else touches (a curve crossing the axis beside it) is measured off
+    // its place by a pixel or so: while one reading stands out from the rest, it goes.
+    while (fit.inliers.size() > 3) {
+        // Each reading against the scale the others give.
+        int worst = -1;
+        double worstError = 0, othersResidual = 0;
+        for (int i = 0; i < fit.inliers.size(); ++i) {
+            ScaleFit others = fit;
+            others.inliers.remove(i);
+            refit(others, readings);
+            const double error = std::abs(positionError(others, readings[fit.inliers[i]]));
+            if (error > worstError) {
+                worstError = error;
+                worst = i;
+                othersResidual = others.residual;
+            }
+        }
+        if (worst < 0 || worstError <= std::max(1.0, 5 * othersResidual))
+            break;
+        fit.inliers.remove(worst);
+        refit(fit, readings);
+    }
     if (!std::isfinite(fit.slope) || !std::isfinite(fit.offset) || fit.slope == 0)
         return ScaleFit();
     return fit;
