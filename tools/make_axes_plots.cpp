@@ -35,10 +35,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < cases.size(); ++i) {
         const AxesPlotCase& plot = cases[i];
         const DrawnAxesPlot drawn = drawAxesPlot(plot);
-        const QString name = QStringLiteral("axes-%1.%2")
-                                 .arg(i + 1, 2, 10, QLatin1Char('0'))
-                                 .arg(plot.jpegQuality > 0 ? QStringLiteral("jpg")
-                                                           : QStringLiteral("png"));
+        const QString name =
+            QStringLiteral("axes-%1.%2")
+                .arg(i + 1, 2, 10, QLatin1Char('0'))
+                .arg(plot.jpegQuality > 0 ? QStringLiteral("jpg") : QStringLiteral("png"));
         // A noisy picture is kept at quality 100, so that it keeps the noise it was drawn with.
         if (!drawn.picture.save(folder.filePath(name), nullptr, plot.jpegQuality > 0 ? 100 : -1)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));

@@ -54,9 +54,8 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
     m_mode->setObjectName(QStringLiteral("calibrationMode"));
     m_mode->addItem(tr("Three reference points"));
     m_mode->addItem(tr("Two points on each axis"));
-    connect(m_mode, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        runGuarded([&] { m_session.setAxesMode(index == 1); });
-    });
+    connect(m_mode, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { runGuarded([&] { m_session.setAxesMode(index == 1); }); });
     connect(&m_session, &Session::referencePointsChanged, this, &CalibrationDialog::showMode);
     showMode();
 

@@ -22,15 +22,13 @@ constexpr int kPixelDigits = 10;
 } // namespace
 
 void initAxesTable(TextTable& table) {
-    static const char* const kColumnHeaders[] = {
-        QT_TRANSLATE_NOOP("AxesCalibration", "Pixel X"),
-        QT_TRANSLATE_NOOP("AxesCalibration", "Pixel Y"),
-        QT_TRANSLATE_NOOP("AxesCalibration", "Value")};
-    static const char* const kRowHeaders[] = {
-        QT_TRANSLATE_NOOP("AxesCalibration", "X axis, 1st"),
-        QT_TRANSLATE_NOOP("AxesCalibration", "X axis, 2nd"),
-        QT_TRANSLATE_NOOP("AxesCalibration", "Y axis, 1st"),
-        QT_TRANSLATE_NOOP("AxesCalibration", "Y axis, 2nd")};
+    static const char* const kColumnHeaders[] = {QT_TRANSLATE_NOOP("AxesCalibration", "Pixel X"),
+                                                 QT_TRANSLATE_NOOP("AxesCalibration", "Pixel Y"),
+                                                 QT_TRANSLATE_NOOP("AxesCalibration", "Value")};
+    static const char* const kRowHeaders[] = {QT_TRANSLATE_NOOP("AxesCalibration", "X axis, 1st"),
+                                              QT_TRANSLATE_NOOP("AxesCalibration", "X axis, 2nd"),
+                                              QT_TRANSLATE_NOOP("AxesCalibration", "Y axis, 1st"),
+                                              QT_TRANSLATE_NOOP("AxesCalibration", "Y axis, 2nd")};
 
     TextTable::BatchUpdate batch(table);
     table.resize(kAxesTableCols, kAxesTableRows);
@@ -70,9 +68,9 @@ AxesOutcome referenceFromAxes(const TextTable& axes, PlotType plotType, QChar se
         const double value = parseFloat(axes.cell(AxesValueColumn, row), sep);
         const bool logAxis = row <= 2 ? logX : logY;
         if (logAxis && !(value > 0)) {
-            outcome.refusal = refusal(
-                row <= 2 ? tr("The X values must be positive on a logarithmic X axis.")
-                         : tr("The Y values must be positive on a logarithmic Y axis."));
+            outcome.refusal =
+                refusal(row <= 2 ? tr("The X values must be positive on a logarithmic X axis.")
+                                 : tr("The Y values must be positive on a logarithmic Y axis."));
             return outcome;
         }
         w[row] = logAxis ? std::log(value) : value;
@@ -116,9 +114,7 @@ AxesOutcome referenceFromAxes(const TextTable& axes, PlotType plotType, QChar se
     };
 
     initReferenceTable(reference);
-    const struct {
-        int x, y;
-    } corners[] = {{1, 3}, {2, 3}, {1, 4}};
+    const struct { int x, y; } corners[] = {{1, 3}, {2, 3}, {1, 4}};
     for (int row = 1; row <= 3; ++row) {
         const auto [x, y] = pixelAt(w[corners[row - 1].x], w[corners[row - 1].y]);
         if (!std::isfinite(x) || !std::isfinite(y)) {
@@ -128,9 +124,9 @@ AxesOutcome referenceFromAxes(const TextTable& axes, PlotType plotType, QChar se
         reference.setCell(PixelXColumn, row, formatGeneral(x, kPixelDigits, sep));
         reference.setCell(PixelYColumn, row, formatGeneral(y, kPixelDigits, sep));
         reference.setCell(DataXColumn, row,
-                                  axes.cell(AxesValueColumn, corners[row - 1].x).trimmed());
+                          axes.cell(AxesValueColumn, corners[row - 1].x).trimmed());
         reference.setCell(DataYColumn, row,
-                                  axes.cell(AxesValueColumn, corners[row - 1].y).trimmed());
+                          axes.cell(AxesValueColumn, corners[row - 1].y).trimmed());
     }
     outcome.solved = true;
     return outcome;

@@ -1,7 +1,7 @@
 #include "core/Calibration.h"
 
-#include "core/UserError.h"
 #include "core/NumberFormat.h"
+#include "core/UserError.h"
 
 #include <QCoreApplication>
 #include <cmath>

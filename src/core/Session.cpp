@@ -423,8 +423,7 @@ void Session::setAxesCell(int col, int row, const QString& text) {
     });
 }
 
-void Session::fillAxes(const QPointF (&picks)[4], const QString (&values)[4],
-                       PlotType plotType) {
+void Session::fillAxes(const QPointF (&picks)[4], const QString (&values)[4], PlotType plotType) {
     editReference(tr("Find Axes"), [&] {
         m_axesMode = true;
         for (int row = 1; row < kAxesTableRows; ++row) {
@@ -712,8 +711,8 @@ ProjectData Session::project() const {
 void Session::installProject(const ProjectData& project, const QImage& picture,
                              const QString& pictureName) {
     if (project.curves.size() > 1)
-        throw UserError(tr("This project holds %n curves; this version of Kurvex shows one.", nullptr,
-                           int(project.curves.size())));
+        throw UserError(tr("This project holds %n curves; this version of Kurvex shows one.",
+                           nullptr, int(project.curves.size())));
     TextTable reference(kReferenceTableCols, kReferenceTableRows);
     initReferenceTable(reference);
     setTableTexts(reference, project.referenceTable);

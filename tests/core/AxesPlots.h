@@ -25,11 +25,11 @@ struct AxesPlotCase {
     TickLabelStyle xStyle = TickLabelStyle::Plain, yStyle = TickLabelStyle::Plain;
     QString font = QStringLiteral("DejaVu Sans");
     double fontPixels = 14;
-    bool frame = false;      // a box round the plot instead of two axis lines
+    bool frame = false; // a box round the plot instead of two axis lines
     bool ticksInside = false;
-    double turn = 0;         // degrees, counter-clockwise
-    int jpegQuality = 0;     // 0: not compressed
-    double scale = 1;        // line widths and fonts grow with it (a page drawn at 300 dpi)
+    double turn = 0;     // degrees, counter-clockwise
+    int jpegQuality = 0; // 0: not compressed
+    double scale = 1;    // line widths and fonts grow with it (a page drawn at 300 dpi)
 };
 
 struct DrawnAxesPlot {
@@ -58,7 +58,8 @@ inline QString axesPlotNumber(double value, TickLabelStyle style) {
         text = QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
         break;
     case TickLabelStyle::Scientific:
-        text = QString::number(value, 'e', 0).replace(QLatin1String("e+0"), QLatin1String("e"))
+        text = QString::number(value, 'e', 0)
+                   .replace(QLatin1String("e+0"), QLatin1String("e"))
                    .replace(QLatin1String("e-0"), QLatin1String("e-"));
         break;
     case TickLabelStyle::Decade:
@@ -84,14 +85,14 @@ inline void drawAxesPlotLabel(QPainter& painter, double value, TickLabelStyle st
     const double width = big.horizontalAdvance(main) +
                          (exponent.isEmpty() ? 0 : little.horizontalAdvance(exponent) + 1);
     const double left = xAxis ? anchor.x() - width / 2 : anchor.x() - width;
-    const double baseline = xAxis ? anchor.y() + big.ascent()
-                                  : anchor.y() + (big.ascent() - big.descent()) / 2;
+    const double baseline =
+        xAxis ? anchor.y() + big.ascent() : anchor.y() + (big.ascent() - big.descent()) / 2;
     painter.drawText(QPointF(left, baseline), main);
     if (!exponent.isEmpty()) {
         painter.setFont(small);
-        painter.drawText(QPointF(left + big.horizontalAdvance(main) + 1,
-                                 baseline - big.ascent() * 0.55),
-                         exponent);
+        painter.drawText(
+            QPointF(left + big.horizontalAdvance(main) + 1, baseline - big.ascent() * 0.55),
+            exponent);
         painter.setFont(base);
     }
 }
@@ -205,30 +206,150 @@ inline QVector<AxesPlotCase> axesPlotCases() {
     for (int variant = 0; variant < 2; ++variant) {
         const bool frame = variant == 1;
         const QString kind = frame ? QStringLiteral(" framed") : QString();
-        add({QStringLiteral("linear integers") + kind, {800, 600}, false, false, tens, fives,
-             S::Plain, S::Plain, {}, 0, frame, frame});
-        add({QStringLiteral("linear decimals") + kind, {900, 650}, false, false, halves, tens,
-             S::Decimal, S::Plain, {}, 0, frame, !frame});
-        add({QStringLiteral("linear negatives") + kind, {800, 600}, false, false, negatives,
-             negatives, S::Plain, S::UnicodeMinus, {}, 0, frame, frame});
-        add({QStringLiteral("linear decimal commas") + kind, {850, 600}, false, false, halves,
-             halves, S::DecimalComma, S::DecimalComma, {}, 0, frame, false});
-        add({QStringLiteral("linear thousands") + kind, {1000, 700}, false, false, thousands,
-             negatives, S::Plain, S::Plain, {}, 0, frame, frame});
-        add({QStringLiteral("semi-log decades") + kind, {800, 600}, false, true, tens, decades,
-             S::Plain, S::Decade, {}, 0, frame, frame});
-        add({QStringLiteral("semi-log scientific") + kind, {800, 650}, false, true, fives, decades,
-             S::Plain, S::Scientific, {}, 0, frame, false});
-        add({QStringLiteral("semi-log decimals") + kind, {850, 600}, false, true, halves,
-             {0.01, 0.1, 1, 10, 100}, S::Decimal, S::Plain, {}, 0, frame, frame});
-        add({QStringLiteral("log-log decades") + kind, {800, 700}, true, true, bigDecades,
-             decades, S::Decade, S::Decade, {}, 0, frame, frame});
-        add({QStringLiteral("log-log plain") + kind, {900, 650}, true, true, bigDecades,
-             {0.01, 0.1, 1, 10, 100}, S::Plain, S::Plain, {}, 0, frame, false});
-        add({QStringLiteral("log X decades") + kind, {800, 600}, true, false, bigDecades, tens,
-             S::Decade, S::Plain, {}, 0, frame, frame});
-        add({QStringLiteral("log X scientific") + kind, {850, 600}, true, false, decades,
-             negatives, S::Scientific, S::Plain, {}, 0, frame, false});
+        add({QStringLiteral("linear integers") + kind,
+             {800, 600},
+             false,
+             false,
+             tens,
+             fives,
+             S::Plain,
+             S::Plain,
+             {},
+             0,
+             frame,
+             frame});
+        add({QStringLiteral("linear decimals") + kind,
+             {900, 650},
+             false,
+             false,
+             halves,
+             tens,
+             S::Decimal,
+             S::Plain,
+             {},
+             0,
+             frame,
+             !frame});
+        add({QStringLiteral("linear negatives") + kind,
+             {800, 600},
+             false,
+             false,
+             negatives,
+             negatives,
+             S::Plain,
+             S::UnicodeMinus,
+             {},
+             0,
+             frame,
+             frame});
+        add({QStringLiteral("linear decimal commas") + kind,
+             {850, 600},
+             false,
+             false,
+             halves,
+             halves,
+             S::DecimalComma,
+             S::DecimalComma,
+             {},
+             0,
+             frame,
+             false});
+        add({QStringLiteral("linear thousands") + kind,
+             {1000, 700},
+             false,
+             false,
+             thousands,
+             negatives,
+             S::Plain,
+             S::Plain,
+             {},
+             0,
+             frame,
+             frame});
+        add({QStringLiteral("semi-log decades") + kind,
+             {800, 600},
+             false,
+             true,
+             tens,
+             decades,
+             S::Plain,
+             S::Decade,
+             {},
+             0,
+             frame,
+             frame});
+        add({QStringLiteral("semi-log scientific") + kind,
+             {800, 650},
+             false,
+             true,
+             fives,
+             decades,
+             S::Plain,
+             S::Scientific,
+             {},
+             0,
+             frame,
+             false});
+        add({QStringLiteral("semi-log decimals") + kind,
+             {850, 600},
+             false,
+             true,
+             halves,
+             {0.01, 0.1, 1, 10, 100},
+             S::Decimal,
+             S::Plain,
+             {},
+             0,
+             frame,
+             frame});
+        add({QStringLiteral("log-log decades") + kind,
+             {800, 700},
+             true,
+             true,
+             bigDecades,
+             decades,
+             S::Decade,
+             S::Decade,
+             {},
+             0,
+             frame,
+             frame});
+        add({QStringLiteral("log-log plain") + kind,
+             {900, 650},
+             true,
+             true,
+             bigDecades,
+             {0.01, 0.1, 1, 10, 100},
+             S::Plain,
+             S::Plain,
+             {},
+             0,
+             frame,
+             false});
+        add({QStringLiteral("log X decades") + kind,
+             {800, 600},
+             true,
+             false,
+             bigDecades,
+             tens,
+             S::Decade,
+             S::Plain,
+             {},
+             0,
+             frame,
+             frame});
+        add({QStringLiteral("log X scientific") + kind,
+             {850, 600},
+             true,
+             false,
+             decades,
+             negatives,
+             S::Scientific,
+             S::Plain,
+             {},
+             0,
+             frame,
+             false});
     }
     // Turned pictures.
     const double turns[] = {1, -1.5, 2, -2.5, 3, -3, 1.5, -2};

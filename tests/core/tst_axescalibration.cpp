@@ -14,8 +14,8 @@ namespace {
 struct DrawnAxes {
     int plotType;
     QPointF xStep, yStep, origin;
-    double xValues[2];      // the X values picked on the X axis
-    double yValues[2];      // the Y values picked on the Y axis
+    double xValues[2];       // the X values picked on the X axis
+    double yValues[2];       // the Y values picked on the Y axis
     double xAxisAt, yAxisAt; // the data Y of the X axis and the data X of the Y axis
 };
 
@@ -36,12 +36,10 @@ QString text(double value) {
 // Fills the axes table with the picks a user makes on the drawn axes, at exact sub-pixels.
 void fillAxes(TextTable& table, const DrawnAxes& axes) {
     initAxesTable(table);
-    const QPointF picks[4] = {pixelOf(axes, axes.xValues[0], axes.xAxisAt),
-                              pixelOf(axes, axes.xValues[1], axes.xAxisAt),
-                              pixelOf(axes, axes.yAxisAt, axes.yValues[0]),
-                              pixelOf(axes, axes.yAxisAt, axes.yValues[1])};
-    const double values[4] = {axes.xValues[0], axes.xValues[1], axes.yValues[0],
-                              axes.yValues[1]};
+    const QPointF picks[4] = {
+        pixelOf(axes, axes.xValues[0], axes.xAxisAt), pixelOf(axes, axes.xValues[1], axes.xAxisAt),
+        pixelOf(axes, axes.yAxisAt, axes.yValues[0]), pixelOf(axes, axes.yAxisAt, axes.yValues[1])};
+    const double values[4] = {axes.xValues[0], axes.xValues[1], axes.yValues[0], axes.yValues[1]};
     for (int row = 1; row <= 4; ++row) {
         table.setCell(AxesPixelXColumn, row, text(picks[row - 1].x()));
         table.setCell(AxesPixelYColumn, row, text(picks[row - 1].y()));
@@ -78,17 +76,16 @@ void AxesCalibrationTest::givesTheDrawnMap_data() {
         << DrawnAxes{linear, {40, 0}, {0, -60}, {100, 400}, {2, 9}, {-1, 4}, -3, 1.5};
     QTest::newRow("rotated by 2 degrees")
         << DrawnAxes{linear, rotatedX, rotatedY, {120, 410}, {1, 8}, {0.5, 4}, 0, 0};
-    QTest::newRow("skewed axes")
-        << DrawnAxes{linear, {40, 3}, {12, -60}, {100, 400}, {0, 10}, {0, 5}, 0, 0};
+    QTest::newRow("skewed axes") << DrawnAxes{linear,  {40, 3}, {12, -60}, {100, 400},
+                                              {0, 10}, {0, 5},  0,         0};
     QTest::newRow("mirrored X axis")
         << DrawnAxes{linear, {-40, 0}, {0, -60}, {500, 400}, {0, 10}, {0, 5}, 0, 0};
     QTest::newRow("mirrored Y axis, picture upside down")
         << DrawnAxes{linear, {40, 0}, {0, 60}, {100, 50}, {0, 10}, {-5, 5}, -5, 0};
-    QTest::newRow("semi-log")
-        << DrawnAxes{semi, {40, 0}, {0, -50}, {100, 400}, {0, 10}, {1, 1000}, 1, 0};
-    QTest::newRow("log-log, rotated")
-        << DrawnAxes{loglog, rotatedX * 20, rotatedY * 20, {100, 420}, {1, 1000}, {0.01, 10},
-                     0.01, 1};
+    QTest::newRow("semi-log") << DrawnAxes{semi,    {40, 0},   {0, -50}, {100, 400},
+                                           {0, 10}, {1, 1000}, 1,        0};
+    QTest::newRow("log-log, rotated") << DrawnAxes{
+        loglog, rotatedX * 20, rotatedY * 20, {100, 420}, {1, 1000}, {0.01, 10}, 0.01, 1};
 }
 
 // The three reference points computed from the four picks solve to the drawn map.
@@ -109,12 +106,12 @@ void AxesCalibrationTest::givesTheDrawnMap() {
     // Points all over the plot, not only on the axes, come back where they were drawn.
     for (const double fx : {0.0, 0.3, 1.0, 1.7})
         for (const double fy : {0.0, 0.5, 1.2}) {
-            const double u = calibrationU(axes, axes.xValues[0]) +
-                             fx * (calibrationU(axes, axes.xValues[1]) -
-                                   calibrationU(axes, axes.xValues[0]));
-            const double v = calibrationV(axes, axes.yValues[0]) +
-                             fy * (calibrationV(axes, axes.yValues[1]) -
-                                   calibrationV(axes, axes.yValues[0]));
+            const double u =
+                calibrationU(axes, axes.xValues[0]) +
+                fx * (calibrationU(axes, axes.xValues[1]) - calibrationU(axes, axes.xValues[0]));
+            const double v =
+                calibrationV(axes, axes.yValues[0]) +
+                fy * (calibrationV(axes, axes.yValues[1]) - calibrationV(axes, axes.yValues[0]));
             const QPointF pixel = axes.origin + u * axes.xStep + v * axes.yStep;
             const DataPoint data =
                 pixelToData(calibration, PlotType(axes.plotType), pixel.x(), pixel.y());

@@ -18,9 +18,9 @@ private slots:
 void FindAxesTest::proposesTheDrawnAxes_data() {
     QTest::addColumn<AxesPlotCase>("plot");
     const QVector<AxesPlotCase> cases = axesPlotCases();
-    for (const char* name : {"linear integers", "linear thousands framed", "log-log plain",
-                             "log X scientific framed", "semi-log scientific",
-                             "linear integers turned 1°"}) {
+    for (const char* name :
+         {"linear integers", "linear thousands framed", "log-log plain", "log X scientific framed",
+          "semi-log scientific", "linear integers turned 1°"}) {
         const auto it = std::find_if(cases.begin(), cases.end(), [&](const AxesPlotCase& c) {
             return c.name == QString::fromUtf8(name);
         });
@@ -51,8 +51,8 @@ void FindAxesTest::refuses_data() {
     QTest::newRow("no axes") << blank << "Find Axes found no axis lines on this picture.";
 
     // Axes with ticks whose labels are words, not numbers.
-    AxesPlotCase words{QStringLiteral("words"), {800, 600}, false, false, {0, 10, 20, 30, 40},
-                       {0, 5, 10, 15}};
+    AxesPlotCase words{QStringLiteral("words"), {800, 600},    false, false,
+                       {0, 10, 20, 30, 40},     {0, 5, 10, 15}};
     QImage unreadable = drawAxesPlot(words).picture;
     {
         QPainter painter(&unreadable);
@@ -82,8 +82,8 @@ void FindAxesTest::refuses() {
 
 void FindAxesTest::cancelStopsIt() {
     const std::atomic<bool> cancelled{true};
-    const AxesProposal proposal = findAxes(drawAxesPlot(axesPlotCases().first()).picture,
-                                           &cancelled);
+    const AxesProposal proposal =
+        findAxes(drawAxesPlot(axesPlotCases().first()).picture, &cancelled);
     QVERIFY(!proposal.found);
 }
 

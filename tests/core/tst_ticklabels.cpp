@@ -79,8 +79,8 @@ void TickLabelsTest::fitsScales_data() {
     QTest::newRow("tick off by two pixels among exact ones")
         << QVector<AxisReading>{{100, 0}, {202, 10}, {300, 20}, {400, 30}, {500, 40}} << true
         << false << 4;
-    QTest::newRow("two readings only") << QVector<AxisReading>{{100, 0}, {200, 10}} << false
-                                       << false << 0;
+    QTest::newRow("two readings only")
+        << QVector<AxisReading>{{100, 0}, {200, 10}} << false << false << 0;
     QTest::newRow("no scale") << QVector<AxisReading>{{100, 5}, {200, 1}, {300, 7}, {400, 2}}
                               << false << false << 0;
     QTest::newRow("one value everywhere")

@@ -26,8 +26,9 @@ private:
 };
 
 void FindAxesDialogTest::proposalWaitsForCalibrate() {
-    const AxesPlotCase plot{QStringLiteral("log X"), {800, 600}, true, false,
-                            {1, 10, 100, 1000, 10000}, {0, 10, 20, 30, 40, 50}};
+    const AxesPlotCase plot{
+        QStringLiteral("log X"), {800, 600}, true, false, {1, 10, 100, 1000, 10000},
+        {0, 10, 20, 30, 40, 50}};
     const DrawnAxesPlot drawn = drawAxesPlot(plot);
     program->session().setPicture(drawn.picture, QStringLiteral("logx.png"));
     program->trigger("tools_find_axes");
@@ -39,8 +40,9 @@ void FindAxesDialogTest::proposalWaitsForCalibrate() {
     QCOMPARE(program->session().axesPointCount(), 4);
     QCOMPARE(program->session().axesTable().cell(AxesValueColumn, 1), QStringLiteral("1"));
     QCOMPARE(program->session().axesTable().cell(AxesValueColumn, 2), QStringLiteral("10000"));
-    QVERIFY(program->find<QLabel>("findAxesResult")->text().contains(
-        QStringLiteral("Check the four points")));
+    QVERIFY(program->find<QLabel>("findAxesResult")
+                ->text()
+                .contains(QStringLiteral("Check the four points")));
     // Never calibrated silently.
     QVERIFY(!program->session().isCalibrated());
 

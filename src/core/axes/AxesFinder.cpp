@@ -32,7 +32,8 @@ bool cancelledBy(const std::atomic<bool>* cancelled) {
 struct Grey {
     QImage image;
     int width = 0, height = 0;
-    explicit Grey(QImage grey) : image(std::move(grey)), width(image.width()), height(image.height()) {}
+    explicit Grey(QImage grey)
+        : image(std::move(grey)), width(image.width()), height(image.height()) {}
     int at(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height)
             return 255;
@@ -603,10 +604,11 @@ AxesProposal findAxes(const QImage& picture, const std::atomic<bool>* cancelled)
     ScaleFit fits[2];
     for (int axis = 0; axis < 2; ++axis) {
         if (readings[axis].size() < 3) {
-            proposal.message = tr("Find Axes read %1 numbers beside the %2; it needs at least three "
-                                  "to be sure. Pick the four axis points by hand.")
-                                   .arg(readings[axis].size())
-                                   .arg(axisNames[axis]);
+            proposal.message =
+                tr("Find Axes read %1 numbers beside the %2; it needs at least three "
+                   "to be sure. Pick the four axis points by hand.")
+                    .arg(readings[axis].size())
+                    .arg(axisNames[axis]);
             return proposal;
         }
         const double length = axis == 0 ? spanX : spanY;

@@ -24,7 +24,7 @@ struct AxesProposal {
     // Found, but some labels do not fit the scales well: the message warns.
     bool doubtful = false;
     QString message;
-    QPointF picks[4];   // X axis 1st and 2nd, Y axis 1st and 2nd, picture pixels
+    QPointF picks[4]; // X axis 1st and 2nd, Y axis 1st and 2nd, picture pixels
     double values[4] = {};
     bool logX = false;
     bool logY = false;

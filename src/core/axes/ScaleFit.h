@@ -15,8 +15,8 @@ struct ScaleFit {
     bool logarithmic = false;
     double offset = 0;
     double slope = 0;
-    QVector<int> inliers;   // indexes of the readings that follow the scale
-    double residual = 0;    // root mean square distance of the inliers from the scale, pixels
+    QVector<int> inliers; // indexes of the readings that follow the scale
+    double residual = 0;  // root mean square distance of the inliers from the scale, pixels
 };
 
 // Fits a linear and a logarithmic scale to the readings by trying every pair of them (the readings

@@ -276,12 +276,10 @@ void readAxes(const QJsonValue& value, const Where& where, qint64& cells, Projec
     data.axesMode = flagOf(axes.value(QLatin1String("mode")), where["mode"]);
     data.axesTable = tableOf(axes.value(QLatin1String("table")), where["table"], cells);
     if (data.axesTable.size() != kAxesTableRows || data.axesTable.first().size() != kAxesTableCols)
-        notA(where["table"], projectText("a table of %1 rows of %2 texts")
-                                 .arg(kAxesTableRows)
-                                 .arg(kAxesTableCols));
-    data.axesPointCount =
-        wholeNumberOf(axes.value(QLatin1String("pointCount")), where["pointCount"], 0,
-                      kAxesTableRows - 1);
+        notA(where["table"],
+             projectText("a table of %1 rows of %2 texts").arg(kAxesTableRows).arg(kAxesTableCols));
+    data.axesPointCount = wholeNumberOf(axes.value(QLatin1String("pointCount")),
+                                        where["pointCount"], 0, kAxesTableRows - 1);
 }
 
 } // namespace
