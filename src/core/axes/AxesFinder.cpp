@@ -141,6 +141,23 @@ QVector<LineBand> lineBands(const QVector<std::pair<int, int>>& runs, int minLen
     return bands;
 }
 
+// The band grown by the rows (columns) beside it that hold much of the line's ink: a line turned
+// upright again spreads its edges over them, and they must not pass for ticks or labels.
+LineBand widened(const Grey& grey, LineBand band, bool vertical) {
+    const auto inkAlong = [&](int across) {
+        int count = 0;
+        for (int i = band.start; i <= band.end; ++i)
+            count += vertical ? grey.ink(across, i) : grey.ink(i, across);
+        return count;
+    };
+    const int enough = std::max(10, (band.end - band.start) / 10);
+    for (int k = 0; k < 2 && inkAlong(band.first - 1) >= enough; ++k)
+        --band.first;
+    for (int k = 0; k < 2 && inkAlong(band.last + 1) >= enough; ++k)
+        ++band.last;
+    return band;
+}
+
 // The centre line of an axis band, fitted through the centres of ink across it: offset + slope *
 // position along the axis. Columns where ticks or labels cross it are left out.
 std::pair<double, double> bandCentreLine(const Grey& grey, const LineBand& band, bool vertical) {
@@ -501,8 +518,8 @@ AxesProposal findAxes(const QImage& picture, const std::atomic<bool>* cancelled)
                               "points by hand.");
         return proposal;
     }
-    AxisSide x{true, rowsBands.last(), {}, {}, {}};
-    AxisSide y{false, colsBands.first(), {}, {}, {}};
+    AxisSide x{true, widened(grey, rowsBands.last(), false), {}, {}, {}};
+    AxisSide y{false, widened(grey, colsBands.first(), true), {}, {}, {}};
     x.centre = bandCentreLine(grey, x.band, false);
     y.centre = bandCentreLine(grey, y.band, true);
     x.ticks = tickPositions(grey, x.band, false);
