@@ -18,6 +18,11 @@ for bench in "$build"/bench_*; do
     [ -f "$bench" ] && [ -x "$bench" ] || continue
     # Opens one given file; the outside benchmarks run it.
     [ "$(basename "$bench")" != bench_freshopen ] || continue
+    # Find Axes is measured on drawn plots, not on a user's process: its figures keep their names.
+    if [ "$(basename "$bench")" = bench_findaxes ]; then
+        QT_QPA_PLATFORM=offscreen "$bench" || echo "bench_findaxes failed" >&2
+        continue
+    fi
     QT_QPA_PLATFORM=offscreen "$bench" |
         sed -E '/^[A-Za-z0-9_]+_inprocess: /! s/^([A-Za-z0-9_]+): /\1_inprocess: /' ||
         echo "$(basename "$bench") failed" >&2

@@ -9,6 +9,8 @@ packages=(
   libzip-dev
   # Translations: lupdate and lrelease for the catalogues, and the toolkit's own catalogues.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  # Find Axes reads tick labels with the OCR engine and its English model.
+  libtesseract-dev tesseract-ocr-eng
   fonts-dejavu-core python3
   xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils libjpeg-turbo-progs unzip
   # The GUI monkey: its ping of the program's window, and the stacks it saves of a hung program.

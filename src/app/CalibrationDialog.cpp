@@ -1,5 +1,6 @@
 #include "app/CalibrationDialog.h"
 
+#include "core/AxesCalibration.h"
 #include "core/Session.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/Icons.h"
@@ -7,11 +8,14 @@
 #include "widgets/UserMessages.h"
 #include "widgets/WindowPlaces.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
@@ -34,6 +38,27 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
     tableFont.setPixelSize(11);
     m_table->setFont(tableFont);
 
+    m_axesTable = new TableView(session.axesTable(), this);
+    m_axesTable->setCellEditor([this](int col, int row, const QString& text) {
+        runGuarded([&] { m_session.setAxesCell(col, row, text); });
+    });
+    m_axesTable->setObjectName(QStringLiteral("axesTable"));
+    m_axesTable->setFixedSize(353, 126);
+    m_axesTable->setFont(tableFont);
+
+    m_tables = new QStackedWidget(this);
+    m_tables->addWidget(m_table);
+    m_tables->addWidget(m_axesTable);
+
+    m_mode = new QComboBox(this);
+    m_mode->setObjectName(QStringLiteral("calibrationMode"));
+    m_mode->addItem(tr("Three reference points"));
+    m_mode->addItem(tr("Two points on each axis"));
+    connect(m_mode, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { runGuarded([&] { m_session.setAxesMode(index == 1); }); });
+    connect(&m_session, &Session::referencePointsChanged, this, &CalibrationDialog::showMode);
+    showMode();
+
     m_calibrateButton = new QPushButton(tr("&Calibrate"), this);
     m_calibrateButton->setDefault(true);
     m_calibrateButton->setObjectName(QStringLiteral("calibrateButton"));
@@ -41,6 +66,9 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_resetButton = new QPushButton(tr("&Reset"), this);
     m_resetButton->setObjectName(QStringLiteral("resetButton"));
+    m_findAxesButton = new QPushButton(tr("Find &Axes"), this);
+    m_findAxesButton->setObjectName(QStringLiteral("findAxesButton"));
+    m_findAxesButton->setToolTip(tr("Find the axes and read their numbers from the picture"));
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(30);
@@ -53,11 +81,25 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 8, 13, 13);
     layout->setSpacing(7);
-    layout->addWidget(m_table);
+    m_findAxesResult = new QLabel(this);
+    m_findAxesResult->setObjectName(QStringLiteral("findAxesResult"));
+    m_findAxesResult->setWordWrap(true);
+    m_findAxesResult->setFixedWidth(353);
+    m_findAxesResult->hide();
+
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(m_mode, 1);
+    modeRow->addWidget(m_findAxesButton);
+    layout->addLayout(modeRow);
+    layout->addWidget(m_tables);
+    layout->addWidget(m_findAxesResult);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(m_table, m_calibrateButton);
+    setTabOrder(m_mode, m_findAxesButton);
+    setTabOrder(m_findAxesButton, m_table);
+    setTabOrder(m_table, m_axesTable);
+    setTabOrder(m_axesTable, m_calibrateButton);
     setTabOrder(m_calibrateButton, m_cancelButton);
     setTabOrder(m_cancelButton, m_resetButton);
 
@@ -69,6 +111,7 @@ CalibrationDialog::CalibrationDialog(Session& session, QWidget* parent)
             [this] { runGuarded([this] { applyCalibration(); }); });
     connect(m_cancelButton, &QPushButton::clicked, this,
             [this] { runGuarded([this] { cancelEdits(); }); });
+    connect(m_findAxesButton, &QPushButton::clicked, this, &CalibrationDialog::findAxesRequested);
     connect(m_resetButton, &QPushButton::clicked, this,
             [this] { runGuarded([this] { resetPoints(); }); });
 }
@@ -86,6 +129,7 @@ void CalibrationDialog::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     saveWindowPlace(*this, QStringLiteral("calibrationDialog"));
     if (!event->spontaneous()) {
+        m_findAxesResult->hide();
         m_session.endReferenceEdit();
         m_session.leaveInputMode(Session::InputMode::ReferencePick);
     }
@@ -100,16 +144,31 @@ void CalibrationDialog::showEvent(QShowEvent* event) {
     }
 }
 
+void CalibrationDialog::showFindAxesResult(const QString& text) {
+    m_findAxesResult->setText(text);
+    m_findAxesResult->show();
+}
+
+void CalibrationDialog::showMode() {
+    const bool axes = m_session.axesMode();
+    m_mode->setCurrentIndex(axes ? 1 : 0);
+    m_tables->setCurrentWidget(axes ? m_axesTable : m_table);
+}
+
 void CalibrationDialog::editDataOf(int row) {
-    if (row > 0)
-        m_table->selectCell(DataXColumn, row);
+    if (row > 0) {
+        if (m_session.axesMode())
+            m_axesTable->selectCell(AxesValueColumn, row);
+        else
+            m_table->selectCell(DataXColumn, row);
+    }
     takeKeyboard();
 }
 
 void CalibrationDialog::takeKeyboard() {
     activateWindow();
     raise();
-    m_table->setFocus();
+    m_tables->currentWidget()->setFocus();
 }
 
 void CalibrationDialog::applyCalibration() {

@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+class QComboBox;
+class QLabel;
 class QPushButton;
+class QStackedWidget;
 class Session;
 class TableView;
 
@@ -13,10 +16,17 @@ class CalibrationDialog : public QWidget {
 public:
     explicit CalibrationDialog(Session& session, QWidget* parent = nullptr);
 
-    // Brings the dialog forward with the Data X cell of a reference row selected for typing.
+    // Brings the dialog forward with the Data X cell of a reference row (the Value cell of an
+    // axis point in the axes mode) selected for typing.
     void editDataOf(int row);
     // Makes the dialog the active window with the keyboard in its table.
     void takeKeyboard();
+    // Shows what Find Axes found, until the dialog is hidden.
+    void showFindAxesResult(const QString& text);
+
+signals:
+    // The Find Axes button was pressed.
+    void findAxesRequested();
 
 public slots:
     void applyCalibration();
@@ -29,9 +39,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Shows the table of the session's calibration mode.
+    void showMode();
+
     Session& m_session;
+    QComboBox* m_mode;
+    QStackedWidget* m_tables;
     TableView* m_table;
+    TableView* m_axesTable;
     QPushButton* m_calibrateButton;
     QPushButton* m_cancelButton;
     QPushButton* m_resetButton;
+    QPushButton* m_findAxesButton;
+    QLabel* m_findAxesResult;
 };

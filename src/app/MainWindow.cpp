@@ -199,6 +199,13 @@ void MainWindow::connectSession() {
             [this](Qt::MouseButton button, QPointF position) {
                 runGuarded([=] { onPictureReleased(button, position); });
             });
+    connect(m_calibrationDialog, &CalibrationDialog::findAxesRequested, this,
+            [this] { runGuarded([this] { findAxes(); }); });
+    // What Find Axes showed over the picture goes when the calibration dialog closes.
+    connect(m_session.get(), &Session::inputModeChanged, this, [this] {
+        if (m_session->inputMode() != Session::InputMode::ReferencePick)
+            m_pictureView->setAxesOverlay({});
+    });
     connect(m_extractionDialog, &ExtractionDialog::previewChanged, m_pictureView,
             &PictureView::setExtractionPreview);
     // An undo or redo of a plot type change checks the plot type it brings back.

@@ -99,6 +99,9 @@ public slots:
 
     // Tools and Options menus.
     void showCalibration();
+    // Finds the axes on a worker thread and fills the four-point table with the proposal, shown
+    // over the picture until the calibration dialog closes.
+    void findAxes();
     void showExtraction();
     void choosePlotType(QAction* choice);
     void toggleZoomWindow();

@@ -126,6 +126,8 @@ void MainWindow::createActions() {
     setHint(a, tr("Calibrate Plot"));
     a->setIcon(commandIcon(ImageCalibrate));
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    a = newAction(this, "tools_find_axes", tr("Find &Axes"), [this] { findAxes(); });
+    setHint(a, tr("Find Axes|Finds the axes and reads their numbers from the picture"));
     a = newAction(this, "tools_zoom_window", tr("&View Zoom Window"),
                   [this] { toggleZoomWindow(); });
     a->setCheckable(true);
@@ -141,6 +143,7 @@ void MainWindow::createActions() {
               false);
     newChoice(m_plotTypes, "options_plot_type_loglog", tr("&Log-Log"), int(PlotType::LogLog),
               false);
+    newChoice(m_plotTypes, "options_plot_type_logx", tr("Log &X"), int(PlotType::LogX), false);
     connect(m_plotTypes, &QActionGroup::triggered, this,
             [this](QAction* choice) { runGuarded([=] { choosePlotType(choice); }); });
 
@@ -268,6 +271,7 @@ void MainWindow::createMenus() {
     QMenu* tools = bar->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("toolsMenu"));
     tools->addAction(action("tools_calibrate"));
+    tools->addAction(action("tools_find_axes"));
     tools->addAction(action("tools_zoom_window"));
     tools->addAction(action("tools_extract_curve"));
 

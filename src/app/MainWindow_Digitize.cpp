@@ -1,11 +1,14 @@
 // Calibrating and digitizing: the calibration and extraction commands, the plot types, and the
 // clicks and moves over the picture.
+#include "app/BackgroundWork.h"
 #include "app/CalibrationDialog.h"
 #include "app/ExtractionDialog.h"
 #include "app/MainWindow.h"
 #include "app/ZoomWindow.h"
 #include "core/NumberFormat.h"
 #include "core/Session.h"
+#include "core/axes/AxesFinder.h"
+#include "widgets/PictureView.h"
 #include "widgets/UserMessages.h"
 #include "widgets/WindowPlaces.h"
 
@@ -31,6 +34,43 @@ void MainWindow::showExtraction() {
     m_extractionDialog->raise();
 }
 
+void MainWindow::findAxes() {
+    if (m_session->picture().isNull()) {
+        UserMessages::warning(tr("Open a picture of a plot first: Find Axes reads the axes from "
+                                 "the picture."),
+                              tr("Find Axes"));
+        return;
+    }
+    showCalibration();
+    const QImage picture = m_session->picture();
+    AxesProposal proposal;
+    const BackgroundTask task{QStringLiteral("findAxesProgress"), tr("Find Axes"),
+                              tr("Finding the axes and reading their numbers..."), true};
+    if (!runInBackground(this, task, [&](const std::atomic<bool>& cancelled) {
+            proposal = ::findAxes(picture, &cancelled);
+        }))
+        return;
+
+    AxesOverlay overlay;
+    for (const FoundTickLabel& label : proposal.labels)
+        overlay.labels.append({label.box, label.text, label.fits});
+    if (proposal.found)
+        overlay.picks = {proposal.picks[0], proposal.picks[1], proposal.picks[2],
+                         proposal.picks[3]};
+    m_pictureView->setAxesOverlay(overlay);
+    m_calibrationDialog->showFindAxesResult(proposal.message);
+    if (!proposal.found) {
+        UserMessages::warning(proposal.message, tr("Find Axes"));
+        return;
+    }
+    // The proposal goes into the four-point table for the user to check; Calibrate confirms it.
+    QString values[4];
+    for (int i = 0; i < 4; ++i)
+        values[i] = formatGeneral(proposal.values[i], 12, userDecimalSeparator());
+    m_session->fillAxes(proposal.picks, values, plotTypeFor(proposal.logX, proposal.logY));
+    m_calibrationDialog->takeKeyboard();
+}
+
 void MainWindow::choosePlotType(QAction* choice) {
     const bool wasCalibrated = m_session->setPlotType(PlotType(choice->data().toInt()));
     if (wasCalibrated) {
@@ -47,8 +87,11 @@ void MainWindow::onPicturePressed(Qt::MouseButton button, QPointF position) {
         if (button == Qt::LeftButton) {
             const int row = m_session->addReferencePoint(position);
             if (row == 0)
-                showStatusHint(tr("Three reference points are set: Reset or take one back with "
-                                  "the right click"));
+                showStatusHint(m_session->axesMode()
+                                   ? tr("Four axis points are set: Reset or take one back with "
+                                        "the right click")
+                                   : tr("Three reference points are set: Reset or take one back "
+                                        "with the right click"));
             m_calibrationDialog->editDataOf(row);
         } else if (button == Qt::RightButton)
             m_session->takeBackReferencePoint();

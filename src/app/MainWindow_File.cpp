@@ -90,7 +90,8 @@ void MainWindow::askToKeepCalibration() {
         return;
     }
     // Pixels picked on the previous picture would otherwise calibrate this one unnoticed.
-    if (holdsReferencePixels(m_session->referenceTable()) &&
+    if ((holdsReferencePixels(m_session->referenceTable()) ||
+         holdsReferencePixels(m_session->axesTable())) &&
         !UserMessages::ask(tr("The calibration table holds reference points picked on the "
                               "previous picture. Do you wish to keep them for the image you are "
                               "about to open?"),
@@ -131,11 +132,21 @@ bool MainWindow::openCalibrationFile(const QString& path) {
 }
 
 void MainWindow::saveCalibrationAs() {
+    const QString refusal = m_session->calibrationFileRefusal();
+    if (!refusal.isEmpty()) {
+        UserMessages::warning(refusal, tr("Save Calibration"));
+        return;
+    }
     if (const std::optional<QString> path = m_saveCalibrationDialog.run(this))
         saveCalibrationAs(*path);
 }
 
 void MainWindow::saveCalibrationAs(const QString& chosenPath) {
+    const QString refusal = m_session->calibrationFileRefusal();
+    if (!refusal.isEmpty()) {
+        UserMessages::warning(refusal, tr("Save Calibration"));
+        return;
+    }
     const QString target = calibrationSavePath(chosenPath);
     if (QFileInfo::exists(target) &&
         !UserMessages::ask(tr("File already exists. Overwrite Existing File ?"), tr("Error")))

@@ -77,6 +77,18 @@ SolveOutcome solveCalibration(Calibration& s, const TextTable& table, PlotType p
             s.refV[r] = std::log(dataY);
             break;
         }
+        case PlotType::LogX: {
+            const double dataX = number(DataXColumn, r);
+            if (!(dataX > 0)) {
+                outcome.refusal = {QCoreApplication::translate(
+                                       "Calibration", "Data X must be positive for a Log X plot!"),
+                                   QStringLiteral("Error")};
+                return outcome;
+            }
+            s.refU[r] = std::log(dataX);
+            s.refV[r] = number(DataYColumn, r);
+            break;
+        }
         case PlotType::LogLog: {
             const SolveRefusal refusal{
                 CalibrationText::tr("Data must be positive for a log-log plot!"),
@@ -187,12 +199,10 @@ DataPoint pixelToData(const Calibration& s, PlotType plotType, double X, double 
     const double u = ((X - s.coefC) * s.coefE - (Y - s.coefF) * s.coefB) / point.denominator;
     double dataX = u;
     double dataY = v;
-    if (plotType == PlotType::SemiLog) {
-        dataY = std::exp(v);
-    } else if (plotType == PlotType::LogLog) {
+    if (isLogX(plotType))
         dataX = std::exp(u);
+    if (isLogY(plotType))
         dataY = std::exp(v);
-    }
     if (!std::isfinite(dataX) || !std::isfinite(dataY))
         return point;
     point.dataX = dataX;

@@ -4,7 +4,21 @@
 
 #include <QString>
 
-enum class PlotType { Linear, SemiLog, LogLog };
+// Log X reads data X on a logarithmic axis and data Y on a linear one.
+enum class PlotType { Linear, SemiLog, LogLog, LogX };
+
+// Whether the plot type reads data X, or data Y, on a logarithmic axis.
+inline bool isLogX(PlotType type) {
+    return type == PlotType::LogLog || type == PlotType::LogX;
+}
+inline bool isLogY(PlotType type) {
+    return type == PlotType::SemiLog || type == PlotType::LogLog;
+}
+inline PlotType plotTypeFor(bool logX, bool logY) {
+    if (logX)
+        return logY ? PlotType::LogLog : PlotType::LogX;
+    return logY ? PlotType::SemiLog : PlotType::Linear;
+}
 
 // The calibration: an affine map from calibration coordinates (u, v) to pixels, where u and v are
 // the data X and Y, each replaced by its natural logarithm on a logarithmic axis.

@@ -89,8 +89,8 @@ QVector<GridLine> calibrationGrid(const Calibration& c, PlotType plotType, const
                        c.coefD * cu + c.coefE * cv + c.coefF);
     };
 
-    const bool logX = plotType == PlotType::LogLog;
-    const bool logY = plotType != PlotType::Linear;
+    const bool logX = isLogX(plotType);
+    const bool logY = isLogY(plotType);
     for (const double x : logX ? logarithmicValues(u) : linearValues(u)) {
         const double cu = logX ? std::log(x) : x;
         lines.append({GridLine::Axis::X, x, QLineF(pixelAt(cu, v.low), pixelAt(cu, v.high))});

@@ -1,5 +1,6 @@
 #include "core/Session.h"
 
+#include "core/AxesCalibration.h"
 #include "core/CalibrationFileRead.h"
 #include "core/DataTable.h"
 #include "core/DoneCommand.h"
@@ -93,8 +94,10 @@ bool sameCurves(const QVector<Curve>& a, const QVector<Curve>& b) {
 Session::Session(QObject* parent)
     : QObject(parent), m_pictureFileName(kUntitled),
       m_referenceTable(kReferenceTableCols, kReferenceTableRows),
-      m_dataTable(3, 101), m_curves{Curve{firstCurveName(), Qt::black, {}}} {
+      m_axesTable(kAxesTableCols, kAxesTableRows), m_dataTable(3, 101),
+      m_curves{Curve{firstCurveName(), Qt::black, {}}} {
     initReferenceTable(m_referenceTable);
+    initAxesTable(m_axesTable);
     initDataTable(m_dataTable);
 }
 
@@ -198,6 +201,8 @@ Session::installCalibrationFile(const QString& path, const TextTable& table,
         TextTable::BatchUpdate batch(m_referenceTable);
         m_referenceTable.assign(table);
     }
+    // A calibration file holds three reference points: they are what calibrates now.
+    m_axesMode = false;
     if (readable) {
         m_referencePointCount = 3;
         m_calibration.reset();
@@ -218,9 +223,31 @@ Session::installCalibrationFile(const QString& path, const TextTable& table,
     return result;
 }
 
+QString Session::calibrationFileRefusal() const {
+    if (m_plotType == PlotType::LogX)
+        return tr("A calibration file keeps linear, semi-log and log-log plots only: it cannot "
+                  "hold a Log X calibration. Save the project to keep it.");
+    if (!m_axesMode)
+        return QString();
+    TextTable scratch(kReferenceTableCols, kReferenceTableRows);
+    const AxesOutcome outcome =
+        referenceFromAxes(m_axesTable, m_plotType, userDecimalSeparator(), scratch);
+    if (outcome.solved)
+        return QString();
+    return tr("A calibration file holds three reference points; the four axis points cannot "
+              "give them yet. %1")
+        .arg(outcome.refusal.text);
+}
+
 void Session::saveCalibration(const QString& path) {
+    const QString refusal = calibrationFileRefusal();
+    if (!refusal.isEmpty())
+        throw UserError(refusal);
     TextTable table(kReferenceTableCols, kReferenceTableRows);
-    table.assign(m_referenceTable);
+    if (m_axesMode)
+        referenceFromAxes(m_axesTable, m_plotType, userDecimalSeparator(), table);
+    else
+        table.assign(m_referenceTable);
     table.setCell(0, 0, m_pictureFileName);
     // The header's ID names the table's owner at the time of writing; readers ignore it.
     const auto id = qint32(quintptr(this) & 0x7FFFFFFF);
@@ -238,13 +265,21 @@ void Session::discardCalibration() {
     m_undoStack.clear();
     m_referenceTable.clearNormalCells();
     m_referencePointCount = 0;
+    m_axesTable.clearNormalCells();
+    m_axesPointCount = 0;
     emit referencePointsChanged();
     dropCalibration();
 }
 
 Session::ReferenceState Session::referenceState() const {
-    return {captureRows(m_referenceTable, 0, m_referenceTable.rowCount()), m_referencePointCount,
-            m_plotType, m_calibration, m_solved};
+    return {captureRows(m_referenceTable, 0, m_referenceTable.rowCount()),
+            m_referencePointCount,
+            m_plotType,
+            m_calibration,
+            m_solved,
+            captureRows(m_axesTable, 0, m_axesTable.rowCount()),
+            m_axesPointCount,
+            m_axesMode};
 }
 
 void Session::restoreReferenceState(const ReferenceState& state) {
@@ -252,6 +287,9 @@ void Session::restoreReferenceState(const ReferenceState& state) {
     const bool calibrationChanged = !sameCalibration(state.calibration, m_calibration);
     restoreRows(m_referenceTable, state.table);
     m_referencePointCount = state.pointCount;
+    restoreRows(m_axesTable, state.axesTable);
+    m_axesPointCount = state.axesPointCount;
+    m_axesMode = state.axesMode;
     m_plotType = state.plotType;
     m_calibration = state.calibration;
     m_solved = state.solved;
@@ -268,7 +306,10 @@ void Session::editReference(const QString& text, const std::function<void()>& ch
     change();
     const ReferenceState after = referenceState();
     if (after.table == before.table && after.pointCount == before.pointCount &&
-        after.plotType == before.plotType && sameCalibration(after.calibration, before.calibration))
+        after.plotType == before.plotType &&
+        sameCalibration(after.calibration, before.calibration) &&
+        after.axesTable == before.axesTable && after.axesPointCount == before.axesPointCount &&
+        after.axesMode == before.axesMode)
         return;
     if (!dialogEdit)
         closeReferenceMacro();
@@ -482,7 +523,26 @@ bool Session::setPlotType(PlotType type) {
     return wasCalibrated;
 }
 
+void Session::setAxesMode(bool on) {
+    editReference(on ? tr("Calibrate by Four Axis Points") : tr("Calibrate by Three Points"), [&] {
+        m_axesMode = on;
+        emit referencePointsChanged();
+    });
+}
+
 int Session::addReferencePoint(QPointF position) {
+    if (m_axesMode) {
+        if (m_axesPointCount >= kAxesTableRows - 1)
+            return 0;
+        const int row = m_axesPointCount + 1;
+        editReference(tr("Pick Axis Point %1").arg(row), [&] {
+            m_axesPointCount = row;
+            m_axesTable.setCell(AxesPixelXColumn, row, formatPixelPosition(position.x()));
+            m_axesTable.setCell(AxesPixelYColumn, row, formatPixelPosition(position.y()));
+            emit referencePointsChanged();
+        });
+        return row;
+    }
     if (m_referencePointCount >= 3)
         return 0;
     const int row = m_referencePointCount + 1;
@@ -496,6 +556,18 @@ int Session::addReferencePoint(QPointF position) {
 }
 
 void Session::takeBackReferencePoint() {
+    if (m_axesMode) {
+        if (m_axesPointCount <= 0)
+            return;
+        const int row = m_axesPointCount;
+        editReference(tr("Take Back Axis Point %1").arg(row), [&] {
+            m_axesPointCount = row - 1;
+            m_axesTable.setCell(AxesPixelXColumn, row, QString());
+            m_axesTable.setCell(AxesPixelYColumn, row, QString());
+            emit referencePointsChanged();
+        });
+        return;
+    }
     if (m_referencePointCount <= 0)
         return;
     const int row = m_referencePointCount;
@@ -517,11 +589,44 @@ void Session::setReferenceCell(int col, int row, const QString& text) {
     });
 }
 
+void Session::setAxesCell(int col, int row, const QString& text) {
+    if (col < m_axesTable.fixedCols() || row < m_axesTable.fixedRows() ||
+        col >= m_axesTable.colCount() || row >= m_axesTable.rowCount())
+        return;
+    editReference(tr("Type Axis Value"), [&] {
+        m_axesTable.setCell(col, row, text);
+        emit referencePointsChanged();
+    });
+}
+
+void Session::fillAxes(const QPointF (&picks)[4], const QString (&values)[4], PlotType plotType) {
+    editReference(tr("Find Axes"), [&] {
+        m_axesMode = true;
+        for (int row = 1; row < kAxesTableRows; ++row) {
+            m_axesTable.setCell(AxesPixelXColumn, row, formatPixelPosition(picks[row - 1].x()));
+            m_axesTable.setCell(AxesPixelYColumn, row, formatPixelPosition(picks[row - 1].y()));
+            m_axesTable.setCell(AxesValueColumn, row, values[row - 1]);
+        }
+        m_axesPointCount = kAxesTableRows - 1;
+        const bool plotTypeChanged = m_plotType != plotType;
+        m_plotType = plotType;
+        if (plotTypeChanged) {
+            if (m_calibration)
+                dropCalibration();
+            emit this->plotTypeChanged();
+        }
+        emit referencePointsChanged();
+    });
+}
+
 void Session::beginReferenceEdit() {
     closeReferenceMacro();
     m_referenceEditOpen = true;
     m_referenceAtOpen = captureRows(m_referenceTable, 0, m_referenceTable.rowCount());
     m_referenceCountAtOpen = m_referencePointCount;
+    m_axesAtOpen = captureRows(m_axesTable, 0, m_axesTable.rowCount());
+    m_axesCountAtOpen = m_axesPointCount;
+    m_axesModeAtOpen = m_axesMode;
 }
 
 void Session::endReferenceEdit() {
@@ -532,9 +637,15 @@ void Session::endReferenceEdit() {
 void Session::cancelReferenceEdit() {
     const TableRows atOpen = m_referenceAtOpen;
     const int countAtOpen = m_referenceCountAtOpen;
+    const TableRows axesAtOpen = m_axesAtOpen;
+    const int axesCountAtOpen = m_axesCountAtOpen;
+    const bool axesModeAtOpen = m_axesModeAtOpen;
     editReference(tr("Cancel Reference Edits"), [&] {
         restoreRows(m_referenceTable, atOpen);
         m_referencePointCount = countAtOpen;
+        restoreRows(m_axesTable, axesAtOpen);
+        m_axesPointCount = axesCountAtOpen;
+        m_axesMode = axesModeAtOpen;
         emit referencePointsChanged();
     });
     endReferenceEdit();
@@ -542,16 +653,39 @@ void Session::cancelReferenceEdit() {
 
 void Session::resetReferencePoints() {
     editReference(tr("Reset Reference Points"), [&] {
-        m_referencePointCount = 0;
-        m_referenceTable.clearNormalCells();
+        if (m_axesMode) {
+            m_axesPointCount = 0;
+            m_axesTable.clearNormalCells();
+        } else {
+            m_referencePointCount = 0;
+            m_referenceTable.clearNormalCells();
+        }
         emit referencePointsChanged();
         dropCalibration();
     });
 }
 
+const TextTable* Session::solvingTable(TextTable& scratch, SolveOutcome& refusal) const {
+    if (!m_axesMode)
+        return &m_referenceTable;
+    const AxesOutcome axes =
+        referenceFromAxes(m_axesTable, m_plotType, userDecimalSeparator(), scratch);
+    if (!axes.solved) {
+        refusal.solved = false;
+        refusal.refusal = axes.refusal;
+        return nullptr;
+    }
+    return &scratch;
+}
+
 SolveOutcome Session::solve() {
     Calibration solved = m_calibration.value_or(Calibration());
-    const SolveOutcome outcome = solveTable(solved, m_referenceTable, m_plotType);
+    TextTable scratch(kReferenceTableCols, kReferenceTableRows);
+    SolveOutcome refusal;
+    const TextTable* table = solvingTable(scratch, refusal);
+    if (!table)
+        return refusal;
+    const SolveOutcome outcome = solveTable(solved, *table, m_plotType);
     if (outcome.solved) {
         editReference(tr("Calibrate"), [&] {
             installCalibration(solved, outcome);
@@ -738,6 +872,9 @@ ProjectData Session::project(SharedTableCells* dataCells) const {
     data.plotType = m_plotType;
     data.referenceTable = tableTexts(m_referenceTable);
     data.referencePointCount = m_referencePointCount;
+    data.axesMode = m_axesMode;
+    data.axesTable = tableTexts(m_axesTable);
+    data.axesPointCount = m_axesPointCount;
     data.calibrated = m_calibration.has_value();
     SharedTableCells cells{m_dataTable.cellTexts(), m_dataTable.colCount()};
     if (dataCells)
@@ -773,11 +910,23 @@ void Session::installProject(const ProjectData& project, const QImage& picture,
     TextTable reference(kReferenceTableCols, kReferenceTableRows);
     initReferenceTable(reference);
     setTableTexts(reference, project.referenceTable);
+    TextTable axes(kAxesTableCols, kAxesTableRows);
+    initAxesTable(axes);
+    if (!project.axesTable.isEmpty())
+        setTableTexts(axes, project.axesTable);
     Calibration solved;
     SolveOutcome outcome;
     if (project.calibrated) {
         try {
-            outcome = solveTable(solved, reference, project.plotType);
+            TextTable fromAxes(kReferenceTableCols, kReferenceTableRows);
+            if (project.axesMode) {
+                const AxesOutcome axesOutcome =
+                    referenceFromAxes(axes, project.plotType, userDecimalSeparator(), fromAxes);
+                if (axesOutcome.solved)
+                    outcome = solveTable(solved, fromAxes, project.plotType);
+            } else {
+                outcome = solveTable(solved, reference, project.plotType);
+            }
         } catch (const UserError&) {
             outcome.solved = false;
         }
@@ -789,6 +938,12 @@ void Session::installProject(const ProjectData& project, const QImage& picture,
         m_referenceTable.assign(reference);
     }
     m_referencePointCount = project.referencePointCount;
+    {
+        TextTable::BatchUpdate batch(m_axesTable);
+        m_axesTable.assign(axes);
+    }
+    m_axesPointCount = project.axesPointCount;
+    m_axesMode = project.axesMode;
     const bool plotTypeChanged = m_plotType != project.plotType;
     m_plotType = project.plotType;
     m_calibration.reset();

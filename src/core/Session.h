@@ -69,6 +69,13 @@ public:
     PlotType plotType() const { return m_plotType; }
     const TextTable& referenceTable() const { return m_referenceTable; }
     int referencePointCount() const { return m_referencePointCount; }
+    // The four-point axes mode: two picks on the X axis and two on the Y axis calibrate instead
+    // of the three reference points. Picks and typed values then go into the axes table.
+    bool axesMode() const { return m_axesMode; }
+    const TextTable& axesTable() const { return m_axesTable; }
+    int axesPointCount() const { return m_axesPointCount; }
+    // Why the calibration cannot be written to a calibration file now, or an empty text.
+    QString calibrationFileRefusal() const;
     const std::optional<Calibration>& calibration() const { return m_calibration; }
     bool isCalibrated() const { return m_calibration.has_value(); }
     // The toolbar's angle texts: "θ = " and "Axis Angle = ", with the degrees while calibrated.
@@ -146,19 +153,25 @@ public:
 
     // Changes the plot type; any calibration in force is dropped. True when one was in force.
     bool setPlotType(PlotType type);
-    // Puts a picture position into the next empty row of the reference table; its row, or 0
-    // when all three rows are taken.
+    // Switches between the three reference points and the four axis points; a dialog edit.
+    void setAxesMode(bool on);
+    // Puts a picture position into the next empty row of the reference table, or of the axes
+    // table in the axes mode; its row, or 0 when all rows are taken.
     int addReferencePoint(QPointF position);
     void takeBackReferencePoint();
-    // A value typed into a cell of the reference table.
+    // A value typed into a cell of the reference table, or of the axes table.
     void setReferenceCell(int col, int row, const QString& text);
+    void setAxesCell(int col, int row, const QString& text);
+    // Fills the axes table with four points and their values under a plot type, in the axes
+    // mode, as one dialog edit; nothing is solved until the user presses Calibrate.
+    void fillAxes(const QPointF (&picks)[4], const QString (&values)[4], PlotType plotType);
     // The calibration dialog's edits between these two calls form one undo step. Cancelling puts
     // the table and its point count back as they were at the start, in one more step; the
     // calibration in force is not touched.
     void beginReferenceEdit();
     void endReferenceEdit();
     void cancelReferenceEdit();
-    // Empties the reference table and drops the calibration.
+    // Empties the table of the current mode and drops the calibration.
     void resetReferencePoints();
     // Solves the reference table; on success the result is the calibration in force. A refusal
     // keeps the calibration that was in force; a cell that is not a number throws.
@@ -224,6 +237,9 @@ private:
         PlotType plotType = PlotType::Linear;
         std::optional<Calibration> calibration;
         SolveOutcome solved;
+        TableRows axesTable;
+        int axesPointCount = 0;
+        bool axesMode = false;
     };
     ReferenceState referenceState() const;
     void restoreReferenceState(const ReferenceState& state);
@@ -248,6 +264,10 @@ private:
     // Ends the calibration dialog's undo step so far, before an edit that is not part of it.
     void closeReferenceMacro();
 
+    // The reference table the calibration is solved from: the reference table itself, or the
+    // three points the axes table gives in the axes mode (written into `scratch`).
+    const TextTable* solvingTable(TextTable& scratch, SolveOutcome& refusal) const;
+
     void installPicture(const QImage& picture, const QString& fileName);
     void installCalibration(const Calibration& calibration, const SolveOutcome& outcome);
     void dropCalibration();
@@ -263,6 +283,9 @@ private:
     PlotType m_plotType = PlotType::Linear;
     TextTable m_referenceTable;
     int m_referencePointCount = 0;
+    TextTable m_axesTable;
+    int m_axesPointCount = 0;
+    bool m_axesMode = false;
     std::optional<Calibration> m_calibration;
     SolveOutcome m_solved; // the angle texts of the calibration in force
     TextTable m_dataTable;
@@ -279,4 +302,7 @@ private:
     bool m_referenceMacroOpen = false;
     TableRows m_referenceAtOpen;
     int m_referenceCountAtOpen = 0;
+    TableRows m_axesAtOpen;
+    int m_axesCountAtOpen = 0;
+    bool m_axesModeAtOpen = false;
 };

@@ -17,6 +17,10 @@ namespace {
 const QColor kMaskColour(255, 0, 255, 110);
 const QColor kPreviewColour(255, 140, 0);
 const QColor kExtractedColour(0, 170, 170);
+// Find Axes: labels that follow the scale, labels that do not, and the proposed points.
+const QColor kFittedLabelColour(0, 150, 0);
+const QColor kStrayLabelColour(220, 0, 0);
+const QColor kAxisPickColour(200, 0, 200);
 // On the screen, whatever the zoom.
 constexpr double kPointRadius = 2.5;
 
@@ -196,6 +200,38 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->button(), eventPosition(event->position()));
 }
 
+void PictureView::setAxesOverlay(const AxesOverlay& overlay) {
+    m_axesOverlay = overlay;
+    update();
+}
+
+void PictureView::paintAxesOverlay(QPainter& painter) {
+    if (m_axesOverlay.labels.isEmpty() && m_axesOverlay.picks.isEmpty())
+        return;
+    QFont font = painter.font();
+    font.setPixelSize(std::max(1, int(std::lround(12 / m_zoom))));
+    painter.setFont(font);
+    painter.setBrush(Qt::NoBrush);
+    for (const AxesOverlay::Label& label : m_axesOverlay.labels) {
+        QPen pen(label.fits ? kFittedLabelColour : kStrayLabelColour, 1);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        const QRectF box = label.box.adjusted(-1, -1, 2, 2);
+        painter.drawRect(box);
+        painter.drawText(box.bottomLeft() + QPointF(0, 13 / m_zoom),
+                         label.text.isEmpty() ? QStringLiteral("?") : label.text);
+    }
+    QPen pen(kAxisPickColour, 2);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    for (int i = 0; i < m_axesOverlay.picks.size(); ++i) {
+        const QPointF centre = m_axesOverlay.picks[i] + QPointF(0.5, 0.5);
+        const double radius = 6 / m_zoom;
+        painter.drawEllipse(centre, radius, radius);
+        painter.drawText(centre + QPointF(radius, -radius), QString::number(i + 1));
+    }
+}
+
 void PictureView::setExtractionPreview(const ExtractionPreview& preview) {
     m_preview = preview;
     update();
@@ -224,6 +260,7 @@ void PictureView::paintOverlay(QPainter& painter, const QRect& exposed) {
     }
     paintPoints(painter, m_extractedPoints, kExtractedColour, exposed, m_zoom);
     paintPoints(painter, m_preview.points, kPreviewColour, exposed, m_zoom);
+    paintAxesOverlay(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 

@@ -9,6 +9,19 @@
 
 class Session;
 
+// What Find Axes shows over the picture while the user checks its proposal: the boxes of the tick
+// labels with the text read (those that follow the scale apart from those that do not) and the
+// four axis points proposed.
+struct AxesOverlay {
+    struct Label {
+        QRectF box;
+        QString text;
+        bool fits = false;
+    };
+    QVector<Label> labels;
+    QVector<QPointF> picks;
+};
+
 // What an extraction being set up shows over the picture: the pixels matching the chosen colour
 // (an Alpha8 mask whose offset() is its place on the picture), the search box and the points found.
 struct ExtractionPreview {
@@ -38,6 +51,7 @@ public:
     // Draws the data grid of the calibration in force over the picture, not into it.
     void showCalibrationGrid(bool shown, const QColor& color);
     void setExtractionPreview(const ExtractionPreview& preview);
+    void setAxesOverlay(const AxesOverlay& overlay);
 
 signals:
     void moved(QPointF position);
@@ -63,6 +77,7 @@ private:
     void paintCalibrationGrid(QPainter& painter);
     // Paints the extraction overlay over the exposed part, given in picture pixels.
     void paintOverlay(QPainter& painter, const QRect& exposed);
+    void paintAxesOverlay(QPainter& painter);
     // Repaints the markers that changed since the points were shown last.
     void updateMarkers();
     QPointF eventPosition(QPointF viewPosition) const;
@@ -79,4 +94,5 @@ private:
     // The points of each curve as the markers show them.
     QVector<QVector<TakenPoint>> m_shownPoints;
     ExtractionPreview m_preview;
+    AxesOverlay m_axesOverlay;
 };

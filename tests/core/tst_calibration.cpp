@@ -59,6 +59,21 @@ void CalibrationTest::solves_data() {
                                                 {"200", "300", "1", "0"},
                                                 {"0", "300", "0", "1"}}
                                   << "" << 1.75 << -0.25 << "θ = 45|Axis Angle = 90";
+    QTest::newRow("log X") << int(PlotType::LogX)
+                           << QList<Row>{{"100", "400", "1", "0"},
+                                         {"500", "400", "100", "0"},
+                                         {"100", "100", "1", "3"}}
+                           << "" << 10.0 << 1.5 << "θ = 0|Axis Angle = 90";
+    QTest::newRow("log X zero data X")
+        << int(PlotType::LogX)
+        << QList<Row>{{"100", "400", "0", "1"}, {"500", "400", "10", "1"}, {"100", "100", "1", "5"}}
+        << "Data X must be positive for a Log X plot!|Error" << 0.0 << 0.0 << "";
+    QTest::newRow("log X negative data Y accepted")
+        << int(PlotType::LogX)
+        << QList<Row>{{"100", "400", "1", "-4"},
+                      {"500", "400", "100", "-4"},
+                      {"100", "100", "1", "2"}}
+        << "" << 10.0 << -1.0 << "θ = 0|Axis Angle = 90";
     QTest::newRow("semi-log zero data Y")
         << semi
         << QList<Row>{{"100", "400", "-5", "1"},

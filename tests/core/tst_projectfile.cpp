@@ -59,6 +59,11 @@ ProjectData sampleProject() {
                            {"2nd Point", "400", "300", "10", "0"},
                            {"3rd Point", "10", "20", "0", "5"}};
     data.referencePointCount = 3;
+    data.axesTable = {{"", "Pixel X", "Pixel Y", "Value"},
+                      {"X axis, 1st", "", "", ""},
+                      {"X axis, 2nd", "", "", ""},
+                      {"Y axis, 1st", "", "", ""},
+                      {"Y axis, 2nd", "", "", ""}};
     data.calibrated = true;
     data.dataTable = {{"", "X", "Y"}, {"1", "0.5", "1.25"}, {"2", "", ""}};
     data.curves = {{QStringLiteral("Curve 1"), QColor(Qt::red), {point(12.5, 99.25)}}};
@@ -164,6 +169,9 @@ private:
 void ProjectFileTest::roundTrip_data() {
     QTest::addColumn<ProjectData>("data");
     QTest::newRow("empty project") << ProjectData();
+    ProjectData older = sampleProject();
+    older.axesTable.clear();
+    QTest::newRow("made before the four axis points") << older;
     QTest::newRow("one curve") << sampleProject();
 
     ProjectData odd = sampleProject();
@@ -211,6 +219,17 @@ void ProjectFileTest::roundTrip_data() {
     pdf.markerColour = QColor(Qt::blue);
     pdf.extraction = {QColor(Qt::red), 35, ExtractionSpacing::Mode::PixelStep, 2.5};
     QTest::newRow("PDF page, log-log, settings") << pdf;
+
+    ProjectData axes = sampleProject();
+    axes.axesMode = true;
+    axes.axesTable = {{"", "Pixel X", "Pixel Y", "Value"},
+                      {"X axis, 1st", "100", "400", "0"},
+                      {"X axis, 2nd", "500,5", "401", "1E3"},
+                      {"Y axis, 1st", "90", "380", ""},
+                      {"Y axis, 2nd", "", "", "-5"}};
+    axes.axesPointCount = 3;
+    axes.plotType = PlotType::LogX;
+    QTest::newRow("four axis points, log X") << axes;
 }
 
 void ProjectFileTest::roundTrip() {
@@ -270,11 +289,11 @@ void ProjectFileTest::refusesBadFiles_data() {
     const QByteArray json = projectJson(sampleProject());
 
     QJsonObject newer = QJsonDocument::fromJson(json).object();
-    newer[QStringLiteral("version")] = 2;
+    newer[QStringLiteral("version")] = 3;
     newer[QStringLiteral("curves")] = QStringLiteral("held some other way");
     QTest::newRow("newer version") << zipOf(QJsonDocument(newer).toJson())
                                    << "This project was saved by a newer version of Kurvex "
-                                      "(format 2); this version reads format 1.";
+                                      "(format 3); this version reads format 2.";
     QJsonObject foreign = QJsonDocument::fromJson(json).object();
     foreign[QStringLiteral("format")] = QStringLiteral("something-else");
     QTest::newRow("another format")
@@ -376,7 +395,7 @@ void ProjectFileTest::refusesBadJson_data() {
     row("colour in upper case", "markers/colour", "#FF000000",
         "markers.colour is not a colour written as #aarrggbb");
     row("plot type unknown", "plotType", "polar",
-        "plotType is not one of \"linear\", \"semi-log\", \"log-log\"");
+        "plotType is not one of \"linear\", \"semi-log\", \"log-log\", \"log-x\"");
     row("ragged table", "dataTable/1", QJsonArray{"1", "2"},
         "the rows of dataTable differ in length");
     row("cell not a text", "reference/table/1/1", 10, "reference.table[1][1] is not a text");
@@ -391,6 +410,12 @@ void ProjectFileTest::refusesBadJson_data() {
     row("pixel step below 1", "extraction/spacingValue", "0.5",
         "extraction.spacingValue is not a number of pixels from 1 on");
     row("zoom of 0", "view/zoom", "0", "view.zoom is not a zoom above 0");
+    row("axes table of three rows", "reference/axes/table",
+        QJsonArray{QJsonArray{"", "", "", ""}, QJsonArray{"", "", "", ""},
+                   QJsonArray{"", "", "", ""}},
+        "reference.axes.table is not a table of 5 rows of 4 texts");
+    row("five axis points", "reference/axes/pointCount", 5,
+        "reference.axes.pointCount is not a whole number from 0 to 4");
     row("negative zero zoom", "view/zoom", "-0", "view.zoom is not a zoom above 0");
 
     QJsonArray manyCurves;

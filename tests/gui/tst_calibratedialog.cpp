@@ -1,6 +1,9 @@
 #include "support/ProgramFixture.h"
 
+#include "core/AxesCalibration.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -56,6 +59,7 @@ private slots:
     void pixelsOnOneLineRefused();
     void ctrlKGivesTheDialogTheKeyboard();
     void dialogComesBackWhereItWasLeft();
+    void fourAxisPointsCalibrate();
 
 private:
     void pickAxes() {
@@ -371,6 +375,59 @@ void CalibrateDialogTest::dialogComesBackWhereItWasLeft() {
     QVERIFY2(dialog->frameGeometry().top() >= screen.top(),
              qPrintable(QString::number(dialog->frameGeometry().top())));
     QCOMPARE(dialog->frameGeometry().left(), place.x());
+}
+// The four-point mode: two clicks on each axis, the value typed after each, Calibrate. The whole
+// visit of the dialog is one undo step, and Save Calibration As refuses while the picks are short.
+void CalibrateDialogTest::fourAxisPointsCalibrate() {
+    program->action("tools_calibrate")->trigger();
+    auto* mode = program->find<QComboBox>("calibrationMode");
+    QVERIFY(mode->isVisible());
+    mode->setCurrentIndex(1);
+    emit mode->activated(1);
+    QVERIFY(program->session().axesMode());
+    auto* axesView = program->find<QTableView>("axesTable");
+    QVERIFY(axesView->isVisible());
+
+    // A picture turned by a few degrees: X axis from (100, 400) to the right, Y axis upwards.
+    const QPoint picks[] = {{100, 400}, {500, 412}, {90, 380}, {81, 80}};
+    const char* values[] = {"0", "10", "0", "5"};
+    for (int r = 1; r <= 3; ++r) {
+        program->clickPicture(picks[r - 1].x(), picks[r - 1].y());
+        QCOMPARE(program->session().axesPointCount(), r);
+        QVERIFY(QTest::qWaitForWindowActive(program->calibrationDialog()));
+        QCOMPARE(program->calibrationDialog()->focusWidget(), axesView);
+        type(*program, QString::fromLatin1(values[r - 1]));
+        key(*program, Qt::Key_Return);
+        QCOMPARE(program->session().axesTable().cell(AxesValueColumn, r),
+                 QString::fromLatin1(values[r - 1]));
+    }
+    QVERIFY(program->session().referenceTable().cell(PixelXColumn, 1).isEmpty());
+
+    const QTemporaryDir dir;
+    program->window().saveCalibrationAs(dir.filePath(QStringLiteral("short.cal")));
+    const auto boxes = program->takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().contains(
+        QStringLiteral("Pick two points on the X axis and two on the Y axis")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("short.cal"))));
+
+    program->clickPicture(picks[3].x(), picks[3].y());
+    type(*program, QStringLiteral("5"));
+    key(*program, Qt::Key_Return);
+    QTest::mouseClick(program->find<QPushButton>("calibrateButton"), Qt::LeftButton);
+    QVERIFY(program->takeBoxes().isEmpty());
+    QVERIFY(program->session().isCalibrated());
+    QVERIFY(!program->calibrationDialog()->isVisible());
+    // Each pick reads back its own value along its axis; halfway between the X picks reads 5.
+    QVERIFY(std::abs(program->session().dataAt(QPointF(300, 406)).dataX - 5) < 1e-9);
+    QVERIFY(std::abs(program->session().dataAt(QPointF(500, 412)).dataX - 10) < 1e-9);
+    QVERIFY(std::abs(program->session().dataAt(QPointF(90, 380)).dataY) < 1e-9);
+    QVERIFY(std::abs(program->session().dataAt(QPointF(81, 80)).dataY - 5) < 1e-9);
+
+    program->action("edit_undo")->trigger();
+    QVERIFY(!program->session().isCalibrated());
+    QVERIFY(!program->session().axesMode());
+    QCOMPARE(program->session().axesPointCount(), 0);
 }
 
 QTEST_MAIN(CalibrateDialogTest)

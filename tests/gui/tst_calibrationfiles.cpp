@@ -42,6 +42,7 @@ private slots:
     void commaDecimalReadInPointLocale();
     void damagedPictureChangesNothing();
     void droppedCalibrationClearsAngleLabels();
+    void logXIsRefusedByCalibrationFiles();
 
 private:
     // Writes a calibration file naming `picture`, with the reference rows given (none: an
@@ -323,6 +324,29 @@ void CalibrationFilesTest::droppedCalibrationClearsAngleLabels() {
     QVERIFY(!program->session().isCalibrated());
     QCOMPARE(program->labelText("thetaLabel"), QStringLiteral("θ = "));
     QCOMPARE(program->labelText("axisAngleLabel"), QStringLiteral("Axis Angle = "));
+}
+
+// Log X calibrates (X on a logarithmic axis, Y linear), but a calibration file cannot hold it:
+// Save Calibration As says so and writes nothing, before any file dialog or question.
+void CalibrationFilesTest::logXIsRefusedByCalibrationFiles() {
+    program->window().openFile(picturePath);
+    program->trigger("options_plot_type_logx");
+    QVERIFY(program->action("options_plot_type_logx")->isChecked());
+    program->calibrateAxes({"1", "0", "100", "0", "1", "5"});
+    QVERIFY(program->takeBoxes().isEmpty());
+    QVERIFY(program->session().isCalibrated());
+    const DataPoint middle = program->session().dataAt(QPointF(300, 250));
+    QVERIFY(std::abs(middle.dataX - 10) < 1e-9);
+    QVERIFY(std::abs(middle.dataY - 2.5) < 1e-9);
+
+    const QString calPath = dir->filePath(QStringLiteral("logx.cal"));
+    program->window().saveCalibrationAs(calPath);
+    const QStringList boxes = program->takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(QStringLiteral("cannot hold a Log X calibration")),
+             qPrintable(boxes.first()));
+    QVERIFY(!QFile::exists(calPath));
+    QVERIFY(program->session().isCalibrated());
 }
 
 QTEST_MAIN(CalibrationFilesTest)

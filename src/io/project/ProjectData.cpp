@@ -55,9 +55,11 @@ bool operator==(const ProjectData& a, const ProjectData& b) {
     return a.picturePath == b.picturePath && a.pictureRelativePath == b.pictureRelativePath &&
            a.embeddedPng == b.embeddedPng && a.plotType == b.plotType &&
            a.referenceTable == b.referenceTable && a.referencePointCount == b.referencePointCount &&
-           a.calibrated == b.calibrated && a.dataTable == b.dataTable && a.curves == b.curves &&
-           a.currentCurve == b.currentCurve && a.extraction == b.extraction &&
-           sameBits(a.viewZoom, b.viewZoom) && a.calibrationGridShown == b.calibrationGridShown &&
+           a.axesMode == b.axesMode && a.axesTable == b.axesTable &&
+           a.axesPointCount == b.axesPointCount && a.calibrated == b.calibrated &&
+           a.dataTable == b.dataTable && a.curves == b.curves && a.currentCurve == b.currentCurve &&
+           a.extraction == b.extraction && sameBits(a.viewZoom, b.viewZoom) &&
+           a.calibrationGridShown == b.calibrationGridShown &&
            sameColour(a.gridColour, b.gridColour) && a.markersOn == b.markersOn &&
            sameColour(a.markerColour, b.markerColour);
 }

@@ -52,6 +52,11 @@ struct ProjectData {
     PlotType plotType = PlotType::Linear;
     TableTexts referenceTable;
     int referencePointCount = 0; // 0..3
+    // The calibration dialog's four-point axes mode: whether it calibrates, its table as shown
+    // (empty in files made before the mode came) and the points picked, 0..4.
+    bool axesMode = false;
+    TableTexts axesTable;
+    int axesPointCount = 0;
     // Whether a calibration of the reference table was in force; it is solved again on opening.
     bool calibrated = false;
     // The whole data table as shown, header row and number column included, so that typed and

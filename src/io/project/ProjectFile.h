@@ -10,10 +10,11 @@
 // A project file (.kurvex) is a zip archive of two members: project.json, the work as JSON, and,
 // when the picture is kept inside the project, picture.png. project.json is one object:
 //
-//   "format": "kurvex-project", "version": 1,
+//   "format": "kurvex-project", "version": 2,
 //   "picture": {"path": text, "relativePath": text, "embedded": true or false},
-//   "plotType": "linear", "semi-log" or "log-log",
-//   "reference": {"table": table, "pointCount": 0..3, "calibrated": true or false},
+//   "plotType": "linear", "semi-log", "log-log" or "log-x",
+//   "reference": {"table": table, "pointCount": 0..3, "calibrated": true or false,
+//                 "axes": {"mode": true or false, "table": table, "pointCount": 0..4}},
 //   "dataTable": table,
 //   "curves": [{"name": text, "colour": colour, "points": [point, ...]}, ...],
 //   "currentCurve": index,
@@ -28,9 +29,11 @@
 // A point is [x, y, extraction, marked, markerColour, replacedX, replacedY]: the picture position
 // as two numbers, the number of the extraction that took it (0 for a hand pick), whether a
 // numbered marker shows it, its marker's colour and the texts its row held before an extraction.
-// Every key must be there and no other; a later format gets a higher version.
+// Every key must be there and no other, but for "axes", which version 1 (written before the two
+// points on each axis and Log X) does not have; a later format gets a higher version, so that an
+// older Kurvex says it is newer instead of calling it damaged.
 
-inline constexpr int kProjectFormatVersion = 1;
+inline constexpr int kProjectFormatVersion = 2;
 
 // Limits that keep a bad file from making the reader allocate without bound. The writer refuses a
 // project beyond them, so every project saved opens again.

@@ -1,5 +1,7 @@
 #include "io/project/ProjectJson.h"
 
+#include "core/AxesCalibration.h"
+
 #include "core/UserError.h"
 #include "io/project/ProjectFile.h"
 
@@ -45,8 +47,11 @@ struct Where {
         ProjectText::tr("The project file is damaged: %1 is not %2.").arg(where.text(), expected));
 }
 
+// An object with all of `keys` and any of `optionalKeys`, which files written before those entries
+// came lack.
 QJsonObject objectOf(const QJsonValue& value, const Where& where,
-                     std::initializer_list<const char*> keys) {
+                     std::initializer_list<const char*> keys,
+                     std::initializer_list<const char*> optionalKeys = {}) {
     if (!value.isObject())
         notA(where, ProjectText::tr("an object"));
     const QJsonObject object = value.toObject();
@@ -55,9 +60,13 @@ QJsonObject objectOf(const QJsonValue& value, const Where& where,
             refuse(ProjectText::tr("The project file is damaged: %1 is missing.")
                        .arg(where[key].text()));
     if (object.size() != qsizetype(keys.size())) {
+        const auto known = [&](const QString& name) {
+            const auto same = [&](const char* key) { return name == QLatin1String(key); };
+            return std::any_of(keys.begin(), keys.end(), same) ||
+                   std::any_of(optionalKeys.begin(), optionalKeys.end(), same);
+        };
         for (auto it = object.begin(); it != object.end(); ++it)
-            if (std::none_of(keys.begin(), keys.end(),
-                             [&](const char* key) { return it.key() == QLatin1String(key); }))
+            if (!known(it.key()))
                 refuse(
                     ProjectText::tr("The project file is damaged: %1 holds an unknown entry "
                                     "\"%2\".")
@@ -267,6 +276,19 @@ void checkFormat(const QJsonObject& root) {
                 .arg(kProjectFormatVersion));
 }
 
+// The four axis points of the calibration dialog's axes mode: the mode, the table of 5 rows of 4
+// texts and the number of points picked.
+void readAxes(const QJsonValue& value, const Where& where, qint64& cells, ProjectData& data) {
+    const QJsonObject axes = objectOf(value, where, {"mode", "table", "pointCount"});
+    data.axesMode = flagOf(axes.value(QLatin1String("mode")), where["mode"]);
+    data.axesTable = tableOf(axes.value(QLatin1String("table")), where["table"], cells);
+    if (data.axesTable.size() != kAxesTableRows || data.axesTable.first().size() != kAxesTableCols)
+        notA(where["table"],
+             ProjectText::tr("a table of %1 rows of %2 texts").arg(kAxesTableRows).arg(kAxesTableCols));
+    data.axesPointCount = wholeNumberOf(axes.value(QLatin1String("pointCount")),
+                                        where["pointCount"], 0, kAxesTableRows - 1);
+}
+
 } // namespace
 
 ProjectData projectFromJson(const QByteArray& json, bool& pictureEmbedded) {
@@ -298,18 +320,20 @@ ProjectData projectFromJson(const QByteArray& json, bool& pictureEmbedded) {
 
     data.plotType =
         nameOf<PlotType>(root.value(QLatin1String("plotType")), top["plotType"], plotTypeName,
-                         {PlotType::Linear, PlotType::SemiLog, PlotType::LogLog});
+                         {PlotType::Linear, PlotType::SemiLog, PlotType::LogLog, PlotType::LogX});
 
     qint64 cells = 0;
     const Where referenceWhere = top["reference"];
     const QJsonObject reference = objectOf(root.value(QLatin1String("reference")), referenceWhere,
-                                           {"table", "pointCount", "calibrated"});
+                                           {"table", "pointCount", "calibrated"}, {"axes"});
     data.referenceTable =
         tableOf(reference.value(QLatin1String("table")), referenceWhere["table"], cells);
     data.referencePointCount = wholeNumberOf(reference.value(QLatin1String("pointCount")),
                                              referenceWhere["pointCount"], 0, 3);
     data.calibrated =
         flagOf(reference.value(QLatin1String("calibrated")), referenceWhere["calibrated"]);
+    if (reference.contains(QLatin1String("axes")))
+        readAxes(reference.value(QLatin1String("axes")), referenceWhere["axes"], cells, data);
     data.dataTable = tableOf(root.value(QLatin1String("dataTable")), top["dataTable"], cells);
 
     const Where curvesWhere = top["curves"];

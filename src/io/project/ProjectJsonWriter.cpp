@@ -129,6 +129,8 @@ QString plotTypeName(PlotType type) {
         return QStringLiteral("semi-log");
     case PlotType::LogLog:
         return QStringLiteral("log-log");
+    case PlotType::LogX:
+        return QStringLiteral("log-x");
     case PlotType::Linear:
         break;
     }
@@ -159,7 +161,13 @@ QByteArray projectJson(const ProjectData& data) {
     json.key("plotType").text(plotTypeName(data.plotType));
     json.key("reference").raw("{").key("table", true).table(data.referenceTable);
     json.key("pointCount").whole(data.referencePointCount);
-    json.key("calibrated").flag(data.calibrated).raw("}");
+    json.key("calibrated").flag(data.calibrated);
+    if (!data.axesTable.isEmpty()) {
+        json.key("axes").raw("{").key("mode", true).flag(data.axesMode);
+        json.key("table").table(data.axesTable);
+        json.key("pointCount").whole(data.axesPointCount).raw("}");
+    }
+    json.raw("}");
     json.key("dataTable").table(data.dataTable);
 
     json.key("curves").raw("[");
