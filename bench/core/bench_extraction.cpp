@@ -9,6 +9,8 @@
 // crossed curve on the large picture; and the scatter markers of four shapes (50, six pairs
 // touching or overlapping) found from one click per shape: the share found, the RMS error of
 // their centres, the points on no marker, and the time for one search on the large picture.
+// With --missed, the stretches of X (in units of the 800 x 600 plot) that a coverage figure
+// misses are written to the error output, to show where it is lost.
 #include "core/ColourMatch.h"
 #include "core/CurveExtraction.h"
 #include "core/ScatterMarkerSearch.h"
@@ -86,15 +88,59 @@ double largeMaskMilliseconds(const SyntheticPlot& plot) {
     return best;
 }
 
+bool showMissed = false;
+
+// Writes the stretches of a curve's X range, where it is drawn, that no extracted point covers
+// as coverage() counts them.
+void printMissed(const char* figure, const SyntheticPlot& plot, int curve,
+                 const QVector<QPointF>& points) {
+    if (!showMissed)
+        return;
+    const KnownCurve& c = plot.curves[size_t(curve)];
+    std::vector<double> onCurve;
+    for (const QPointF& p : points)
+        if (plot.distanceTo(curve, p) <= 1)
+            onCurve.push_back(plot.plotAt(p).x());
+    std::sort(onCurve.begin(), onCurve.end());
+    const QRectF inside = QRectF(plot.picture.rect()).adjusted(3, 3, -3, -3);
+    const QRectF legend = plot.legend.adjusted(-3, -3, 3, 3);
+    const double step = 1 / plot.scale;
+    double from = -1;
+    double to = -1;
+    int stations = 0;
+    const auto flush = [&] {
+        if (stations > 0)
+            std::fprintf(stderr, "%s curve %d misses x %.2f to %.2f (%d stations)\n", figure,
+                         curve + 1, from, to, stations);
+        stations = 0;
+    };
+    for (double x = c.from; x <= c.to; x += step) {
+        const QPointF plotPoint(x, c.y(x));
+        if (!c.drawnAt(x) || !inside.contains(plot.pictureAt(plotPoint)) ||
+            legend.contains(plotPoint))
+            continue;
+        const auto after = std::lower_bound(onCurve.begin(), onCurve.end(), x - step);
+        if (after != onCurve.end() && *after <= x + step) {
+            flush();
+            continue;
+        }
+        if (stations++ == 0)
+            from = x;
+        to = x;
+    }
+    flush();
+}
+
 // The mean coverage of the curves given, each extracted from a click at x = 150 on it.
-double meanCoverage(const SyntheticPlot& plot, const QImage& picture, double tolerance,
-                    const std::vector<int>& curves) {
+double meanCoverage(const char* figure, const SyntheticPlot& plot, const QImage& picture,
+                    double tolerance, const std::vector<int>& curves) {
     double sum = 0;
     for (int curve : curves) {
         try {
-            sum +=
-                coverage(plot, curve,
-                         extractCurve(picture, requestFor(plot, picture, curve, tolerance)).points);
+            const QVector<QPointF> points =
+                extractCurve(picture, requestFor(plot, picture, curve, tolerance)).points;
+            sum += coverage(plot, curve, points);
+            printMissed(figure, plot, curve, points);
         } catch (const UserError& error) {
             std::fprintf(stderr, "curve %d: %s\n", curve + 1, qPrintable(error.text()));
         }
@@ -140,9 +186,9 @@ void printAtSize(double scale, const char* size) {
     const SyntheticPlot dashed = drawPlot(QSize(800, 600), dashedCurves(), 0, true, scale);
     const QImage dashedJpeg = noisyJpeg(dashed.picture, 60, 6);
     std::printf("extract_dashed_coverage_%s_png: %.3f\n", size,
-                meanCoverage(dashed, dashed.picture, 25, {0, 1, 2}));
+                meanCoverage("dashed png", dashed, dashed.picture, 25, {0, 1, 2}));
     std::printf("extract_dashed_coverage_%s_jpeg: %.3f\n", size,
-                meanCoverage(dashed, dashedJpeg, 30, {0, 1, 2}));
+                meanCoverage("dashed jpeg", dashed, dashedJpeg, 30, {0, 1, 2}));
 
     const SyntheticPlot crossed = drawPlot(QSize(800, 600), crossedCurves(), 0, true, scale);
     const QImage crossedJpeg = noisyJpeg(crossed.picture, 60, 6);
@@ -153,6 +199,7 @@ void printAtSize(double scale, const char* size) {
         const ExtractionError error = extractionError(crossed, 0, points);
         std::printf("extract_crossing_coverage_%s_%s: %.3f\n", size, kind,
                     coverage(crossed, 0, points));
+        printMissed(QByteArray("crossing ").append(kind).constData(), crossed, 0, points);
         std::printf("extract_crossing_error_px_%s_%s: %.3f\n", size, kind, error.rms);
         std::printf("extract_crossing_worst_px_%s_%s: %.3f\n", size, kind, error.worst);
     }
@@ -182,6 +229,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    showMissed = app.arguments().contains(QStringLiteral("--missed"));
 
     const SyntheticPlot plot = drawPlot(QSize(800, 600), threeCurves());
     print("clean", extractAll(plot, plot.picture, 25));

@@ -42,7 +42,58 @@ struct HeldPoint {
     TracePoint point;
     RunMeasure measure;
     int runLength = 0;
+    // Placed from the line's edge in a run cut short: a point of the curve, but one that tells
+    // nothing of its width or colour.
+    bool fromEdge = false;
+    // The square end at the start of a stroke after a gap, where the prediction carried across
+    // the gap may be too far off to tell the line's edge from the cut: placed again from the
+    // stroke's first whole run once it comes.
+    bool startOfStroke = false;
+    Run run;
+    bool closeToCourse = false; // within half a pixel of the prediction
 };
+
+// How far the centre placed from a run's edge may lie from the prediction, for a line `expected`
+// samples wide along the scan line: less where the prediction comes from the whole runs right
+// beside the station than across a gap or a crossing.
+double edgeTolerance(double expected, bool nearWholeRuns) {
+    return 0.5 + (nearWholeRuns ? 0.05 : 0.15) * expected;
+}
+
+// The centre of the curve's line in a run that is not the line's alone (cut short across, or
+// joined by another stroke), from whichever edge of the run lies where the line's edge was
+// expected; none when neither does, as when both ends are cut. Where another stroke lies over
+// the line without reaching beyond it (`overlapCentre` given) and both edges fit, neither edge
+// is the line's alone, and the run's centre is taken.
+std::optional<double> centreFromEdges(const ScanLine& line, const Run& run,
+                                      const RunMeasure& measure, double predicted, double expected,
+                                      double tolerance,
+                                      std::optional<double> overlapCentre = std::nullopt) {
+    const double fromBegin = line.centreFromEdge(run, -1, expected);
+    const double fromEnd = line.centreFromEdge(run, +1, expected);
+    if (overlapCentre && std::abs(fromBegin - predicted) <= tolerance &&
+        std::abs(fromEnd - predicted) <= tolerance)
+        return overlapCentre;
+    const bool beginFits = std::abs(fromBegin - predicted) <= tolerance;
+    const bool endFits = std::abs(fromEnd - predicted) <= tolerance;
+    // Two edges that both fit but tell different centres leave it open which one is the line's.
+    if ((!beginFits && !endFits) ||
+        (beginFits && endFits && std::abs(fromBegin - fromEnd) > tolerance))
+        return std::nullopt;
+    const double nearer =
+        std::abs(fromBegin - predicted) <= std::abs(fromEnd - predicted) ? fromBegin : fromEnd;
+    // A run holding less than half the line ends before the line's middle: the curve itself has
+    // ended there, unless a stroke of another colour covers where the rest of the line would lie.
+    // A sliver of less than a quarter tells its edge too poorly even then.
+    if (measure.ink < 0.25 * expected)
+        return std::nullopt;
+    if (measure.ink < 0.5 * expected) {
+        const int cutSide = nearer > measure.centre ? +1 : -1;
+        if (!line.coveredBeyond(run, cutSide, nearer + cutSide * expected / 2))
+            return std::nullopt;
+    }
+    return nearer;
+}
 
 // Whether the held points run in the direction the curve was heading.
 bool heldSlopeAgrees(const std::vector<HeldPoint>& held, const TrackedCurve& curve) {
@@ -234,13 +285,25 @@ private:
         // They are held until a full one follows.
         bool inStroke = false;
         std::vector<HeldPoint> partial;
+        // Where a stroke ends, the points of its square end placed from the line's edge are the
+        // curve's; the others are left out. A stroke without a whole run (a dot) has both ends
+        // cut, and its points count only where they lie close to where the curve leads.
+        const auto flushEdgePoints = [&] {
+            for (const HeldPoint& held : partial)
+                if (held.fromEdge && (!held.startOfStroke || held.closeToCourse))
+                    points.push_back(held.point);
+            partial.clear();
+        };
         // The last station where the curve's colour lay where the curve leads.
         int lastSeen = start.station;
         // The curve as it was where it met another stroke, until the two part again.
         std::optional<TrackedCurve> beforeCrossing;
+        // Points placed from the line's edge while the strokes run as one, given only once the
+        // trace comes out of the crossing on the curve.
+        std::vector<TracePoint> inCrossing;
         int crossingStation = 0;
         const auto endStroke = [&] {
-            partial.clear();
+            flushEdgePoints();
             inStroke = false;
         };
         const auto dropPending = [&] {
@@ -292,6 +355,7 @@ private:
             }
 
             lastSeen = station;
+            const bool continues = hasPrevious;
             // Where the strokes of a crossing part, the branch that goes on the way the curve
             // went before the crossing is the curve's, whichever lies nearer the prediction: two
             // lines crossing at a narrow angle run as one for a while, and what the trace takes
@@ -333,6 +397,24 @@ private:
                                                                  2 * (allowance + slopeDoubt)));
             const bool full = !curve.knowsWidth() || measure.ink >= expected - allowance;
             const bool wholeWidth = full || (inStroke && measure.ink >= 0.65 * expected - 0.3);
+            // A run cut short across (the square end of a dash, a stroke drawn over the line) or
+            // joined by another stroke still shows one edge of the line, and the line's centre
+            // lies half its width inside that edge.
+            // Beside a line under one and a half pixels wide, the edge of another stroke
+            // joining it is too near its own to tell them apart.
+            const bool edgeShows =
+                curve.knowsWidth() && !chosen->cut && (single ? !full : curve.width() >= 1.5);
+            const std::optional<double> fromEdge =
+                edgeShows ? centreFromEdges(
+                                line, *chosen, measure, predicted, expected,
+                                edgeTolerance(expected, !curve.merged &&
+                                                            sinceLast <= 1 + int(partial.size())),
+                                curve.merged && single ? std::optional<double>(measure.centre)
+                                                       : std::nullopt)
+                          : std::nullopt;
+            // A run whose best sample holds a quarter less of the colour than the line's usually
+            // do is the soft edge of something else, such as a label, a frame or a legend.
+            const bool ourColour = measure.nearest <= curve.usualNearest() + 0.25f * measure.paper;
             bool take = false;
             if (!curve.merged) {
                 take = single;
@@ -353,15 +435,24 @@ private:
             }
             hasPrevious = true;
             previous = *chosen;
-            if (!take || !wholeWidth)
+            if (!take) {
+                // While the strokes run as one, the edge of the line away from the other stroke
+                // still shows where the curve lies; the curve does not learn from it, so that a
+                // wrong edge cannot lead it onto the other stroke.
+                if (curve.merged && continues && fromEdge && ourColour && pending.empty()) {
+                    flushEdgePoints();
+                    inCrossing.push_back({station, *fromEdge});
+                }
+                continue;
+            }
+            if (!wholeWidth && !fromEdge && !(edgeShows && !inStroke))
                 continue;
 
             curve.merged = false;
             curve.singleStreak = 0;
-            // A run whose best sample holds a quarter less of the colour than the line's usually
-            // do is the soft edge of something else, such as a label, a frame or a legend.
-            const bool ourColour = measure.nearest <= curve.usualNearest() + 0.25f * measure.paper;
-            const TracePoint point{station, measure.centre};
+            points.insert(points.end(), inCrossing.begin(), inCrossing.end());
+            inCrossing.clear();
+            const TracePoint point{station, full || !fromEdge ? measure.centre : *fromEdge};
             const double bridgeable = std::min(curve.bridgeableGap(), m_maxGap * curve.scale());
             if (!ourColour) {
                 dropPending();
@@ -369,34 +460,69 @@ private:
             } else if (pending.empty() && sinceLast - 1 <= bridgeable + partial.size()) {
                 if (!full) {
                     // At the start of a stroke they are its square end, and a long stretch of
-                    // them is the line half hidden under another.
-                    if (inStroke && partial.size() < 2 * expected)
-                        partial.push_back({point, measure, chosen->length()});
-                    else if (inStroke)
+                    // them is the line half hidden under another; placed from the line's edge,
+                    // both are the curve's. Where a stroke starts beside another one, whether
+                    // the line goes on hidden under it cannot be told: the start takes only runs
+                    // reaching the line's middle.
+                    if (!inStroke) {
+                        if (edgeShows && measure.ink >= 0.5 * expected)
+                            partial.push_back({point, measure, chosen->length(), bool(fromEdge),
+                                               true, *chosen,
+                                               fromEdge && std::abs(*fromEdge - predicted) <= 0.5});
+                    } else if (fromEdge) {
+                        partial.push_back(
+                            {point, measure, chosen->length(), true, false, {}, false});
+                    } else if (partial.size() < 2 * expected) {
+                        partial.push_back(
+                            {point, measure, chosen->length(), false, false, {}, false});
+                    } else {
                         endStroke();
+                    }
                     continue;
                 }
+                const int gap =
+                    std::abs((partial.empty() ? station : partial.front().point.station) -
+                             curve.lastStation()) -
+                    1;
                 for (const HeldPoint& held : partial) {
+                    if (held.startOfStroke) {
+                        // Near the whole run the line's course is known far better than
+                        // across the gap.
+                        const int at = held.point.station;
+                        const double width = curve.expectedWidth(at);
+                        const std::optional<double> centre =
+                            centreFromEdges(scanLine(at), held.run, held.measure,
+                                            measure.centre + curve.slope(station) * (at - station),
+                                            width, edgeTolerance(width, true));
+                        if (centre)
+                            points.push_back({at, *centre});
+                        continue;
+                    }
                     points.push_back(held.point);
-                    curve.accept(held.point, held.measure, held.runLength);
+                    if (!held.fromEdge)
+                        curve.accept(held.point, held.measure, held.runLength);
                 }
                 partial.clear();
                 points.push_back(point);
                 curve.accept(point, measure, chosen->length());
                 inStroke = true;
-                if (sinceLast > 1)
-                    curve.bridged(sinceLast - 1);
+                if (gap > 0)
+                    curve.bridged(gap);
                 if (curve.knowsWidth() && curve.width() > widestLine)
                     return Trace::Outcome::FilledArea;
             } else if (std::abs(point.offset - predicted) > reach) {
                 dropPending();
                 hasPrevious = false;
+            } else if (!wholeWidth) {
+                // After a long gap the prediction is too far off to tell a line's edge from
+                // where it is cut.
+                continue;
             } else {
                 // Dots and short dashes show that the curve goes on over several pieces.
                 if (!pending.empty() &&
                     std::abs(station - pending.back().point.station) - 1 > bridgeable)
                     dropPending();
-                pending.push_back({point, measure, chosen->length()});
+                pending.push_back({point, measure, chosen->length(), false, false, {}, false});
                 // Held points that do not run the curve's way (the soft edge of a crossing
                 // stroke) are left out, oldest first, while the later ones may still show it.
                 if (pending.size() >= confirmingStations * curve.scale()) {
@@ -405,7 +531,8 @@ private:
                             std::abs(pending.front().point.station - curve.lastStation()) - 1);
                         for (const HeldPoint& held : pending) {
                             points.push_back(held.point);
-                            curve.accept(held.point, held.measure, held.runLength);
+                            if (!held.fromEdge)
+                                curve.accept(held.point, held.measure, held.runLength);
                         }
                         pending.clear();
                         inStroke = true;

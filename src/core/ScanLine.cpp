@@ -61,26 +61,23 @@ std::vector<Run> ScanLine::runs(int lo, int hi) const {
     return found;
 }
 
+ScanLine::Paper ScanLine::paperBeside(int from, int step) const {
+    Paper paper;
+    for (int s = from + step; s != from + 4 * step; s += step) {
+        if (!inside(s))
+            continue;
+        const RgbF c = colour(s);
+        const float d = m_match.distance(c);
+        if (d > paper.distance)
+            paper = {c, d};
+    }
+    return paper;
+}
+
 RunMeasure ScanLine::measure(const Run& run) const {
     float nearest = std::numeric_limits<float>::max();
     for (int s = run.begin; s <= run.end; ++s)
         nearest = std::min(nearest, distance(s));
-    struct Paper {
-        RgbF colour;
-        float distance = -1;
-    };
-    const auto paperBeside = [&](int from, int step) {
-        Paper paper;
-        for (int s = from + step; s != from + 4 * step; s += step) {
-            if (!inside(s))
-                continue;
-            const RgbF c = colour(s);
-            const float d = m_match.distance(c);
-            if (d > paper.distance)
-                paper = {c, d};
-        }
-        return paper;
-    };
     Paper before = paperBeside(run.begin, -1);
     Paper after = paperBeside(run.end, +1);
     const Paper paper = before.distance >= after.distance ? before : after;
@@ -92,7 +89,7 @@ RunMeasure ScanLine::measure(const Run& run) const {
     double weightSum = 0;
     double moment = 0;
     const auto add = [&](int s, const Paper& beside) {
-        const double weight = beside.distance < 0 ? 1.0 : m_match.share(colour(s), beside.colour);
+        const double weight = share(s, beside);
         weightSum += weight;
         moment += weight * s;
     };
@@ -106,6 +103,57 @@ RunMeasure ScanLine::measure(const Run& run) const {
     addEdge(run.end, +1, after);
     return {weightSum > 0 ? moment / weightSum : run.middle(), weightSum, nearest,
             std::max(paper.distance, 0.0f)};
+}
+
+double ScanLine::centreFromEdge(const Run& run, int side, double width) const {
+    const int outer = side < 0 ? run.begin : run.end;
+    const int inner = side < 0 ? run.end : run.begin;
+    const int inward = -side;
+    const Paper paper = paperBeside(outer, side);
+    // The soft edges beyond both ends that anti-aliasing and JPEG left below the tolerance, as
+    // measure() takes them.
+    int from = outer;
+    while (std::abs(from - outer) < 2 && inside(from + side) && !matches(from + side))
+        from += side;
+    int to = inner;
+    while (std::abs(to - inner) < 2 && inside(to + inward) && !matches(to + inward))
+        to += inward;
+    double ink = 0;
+    double moment = 0;
+    for (int s = from;; s += inward) {
+        const double weight = share(s, paper);
+        if (weight > 0 && ink + weight >= width) {
+            // Only the part of this sample nearest the edge belongs to the line.
+            const double part = (width - ink) / weight;
+            moment += (width - ink) * (s + inward * (part - 1) / 2);
+            return moment / width;
+        }
+        ink += weight;
+        moment += weight * s;
+        if (s == to)
+            break;
+    }
+    const double centroid = ink > 0 ? moment / ink : outer;
+    return centroid + inward * (width - ink) / 2;
+}
+
+bool ScanLine::coveredBeyond(const Run& run, int side, double until) const {
+    const Paper paper = side < 0 ? paperBeside(run.end, +1) : paperBeside(run.begin, -1);
+    if (paper.distance < 0)
+        return false;
+    const float difference = 0.5f * paper.distance;
+    const int last = int(side < 0 ? std::floor(until) : std::ceil(until));
+    for (int s = side < 0 ? run.begin - 1 : run.end + 1; side * (last - s) >= 0; s += side) {
+        if (!inside(s) || matches(s))
+            return false;
+        const RgbF c = colour(s);
+        const float dr = c.red - paper.colour.red;
+        const float dg = c.green - paper.colour.green;
+        const float db = c.blue - paper.colour.blue;
+        if (dr * dr + dg * dg + db * db <= difference * difference)
+            return false;
+    }
+    return true;
 }
 
 void ScanLine::extend(Run& run, int step) const {

@@ -59,7 +59,31 @@ public:
     // and JPEG softened below the tolerance.
     RunMeasure measure(const Run& run) const;
 
+    // The centre of a line `width` samples wide whose edge on `side` (-1 the run's first sample,
+    // +1 its last) is the run's own edge: the centroid of the first `width` of the colour from
+    // that edge inward. The rest of a longer run (another stroke joining it) is left aside; a run
+    // holding less (the line cut short across by a dash's end or by a stroke drawn over it) has
+    // its centroid moved inward by half of what is missing.
+    double centreFromEdge(const Run& run, int side, double width) const;
+    // Whether every sample from the end of the run on `side` up to `until` holds neither the
+    // chosen colour nor the paper beside the run's other end, but a colour at least half as far
+    // from that paper as the chosen one is: another stroke laid over where the run would go on,
+    // not a light grid line under it.
+    bool coveredBeyond(const Run& run, int side, double until) const;
+
 private:
+    struct Paper {
+        RgbF colour;
+        float distance = -1; // -1 when no sample lies there
+    };
+    // The paper beside a run's end sample `from` on its `step` side: the sample farthest from the
+    // colour among the three next to it.
+    Paper paperBeside(int from, int step) const;
+    // The share of the chosen colour a sample holds against the paper beside it.
+    double share(int s, const Paper& paper) const {
+        return paper.distance < 0 ? 1.0 : m_match.share(colour(s), paper.colour);
+    }
+
     // Follows a run past the window, bridging single unmatched samples as the window does.
     void extend(Run& run, int step) const;
 

@@ -76,6 +76,8 @@ private slots:
     void interpolatesAcrossGaps();
     void crossingsOnLargePicture_data();
     void crossingsOnLargePicture();
+    void lineUnderOtherStrokeKeepsItsEdge_data();
+    void lineUnderOtherStrokeKeepsItsEdge();
     void evenlySpreadGivesEveryPoint();
     void narrowCrossingEndsAndSaysSo();
     void endsStayOffFrameAndCorner_data();
@@ -282,10 +284,12 @@ void TestCurveExtraction::followsThroughGaps_data() {
     QTest::newRow("dashed, noisy JPEG") << 0 << 1.0 << true << 0.9;
     QTest::newRow("dotted, noisy JPEG") << 1 << 1.0 << true << 0.9;
     QTest::newRow("dash-dot, noisy JPEG") << 2 << 1.0 << true << 0.9;
-    // Drawn at 6000 x 4500: the gaps are 60 pixels, the square ends of the dashes long.
-    QTest::newRow("dashed, 7.5 times larger") << 0 << 7.5 << false << 0.85;
-    QTest::newRow("dash-dot, 7.5 times larger") << 2 << 7.5 << false << 0.85;
-    QTest::newRow("dash-dot, 7.5 times larger, noisy JPEG") << 2 << 7.5 << true << 0.85;
+    // Drawn at 6000 x 4500: the gaps are 60 pixels, the square ends of the dashes long; their
+    // points come from the line's edge that is still whole, as far as the line's middle goes.
+    QTest::newRow("dashed, 7.5 times larger") << 0 << 7.5 << false << 0.95;
+    QTest::newRow("dashed, 7.5 times larger, noisy JPEG") << 0 << 7.5 << true << 0.93;
+    QTest::newRow("dash-dot, 7.5 times larger") << 2 << 7.5 << false << 0.97;
+    QTest::newRow("dash-dot, 7.5 times larger, noisy JPEG") << 2 << 7.5 << true << 0.97;
 }
 
 // A dashed, dotted or dash-dot curve is followed from one click across all its gaps, and the
@@ -343,10 +347,10 @@ void TestCurveExtraction::crossingsOnLargePicture_data() {
     QTest::addColumn<bool>("noisyJpeg");
     QTest::addColumn<double>("leastCoverage");
 
-    QTest::newRow("800 x 600") << 1.0 << false << 0.95;
-    QTest::newRow("800 x 600, noisy JPEG") << 1.0 << true << 0.93;
-    QTest::newRow("6000 x 4500") << 7.5 << false << 0.93;
-    QTest::newRow("6000 x 4500, noisy JPEG") << 7.5 << true << 0.9;
+    QTest::newRow("800 x 600") << 1.0 << false << 0.975;
+    QTest::newRow("800 x 600, noisy JPEG") << 1.0 << true << 0.945;
+    QTest::newRow("6000 x 4500") << 7.5 << false << 0.975;
+    QTest::newRow("6000 x 4500, noisy JPEG") << 7.5 << true << 0.95;
 }
 
 // A curve crossed by curves of another colour and of a similar one is followed past every
@@ -368,6 +372,47 @@ void TestCurveExtraction::crossingsOnLargePicture() {
     QVERIFY2(covered >= leastCoverage, QByteArray::number(covered));
     QVERIFY(plot.plotAt(result.points.first()).x() <= 66);
     QVERIFY(plot.plotAt(result.points.last()).x() >= 734);
+}
+
+void TestCurveExtraction::lineUnderOtherStrokeKeepsItsEdge_data() {
+    QTest::addColumn<QColor>("other");
+    QTest::addColumn<double>("angle");
+
+    QTest::newRow("green over it at 15 degrees") << QColor(20, 150, 60) << 15.0;
+    QTest::newRow("green over it at 25 degrees") << QColor(20, 150, 60) << 25.0;
+}
+
+// A line 8 pixels wide crossed at a narrow angle by another as wide, drawn over it in another
+// colour, keeps its points on the way into the crossing where only a quarter to five eighths of
+// it still shows beside the other: each is placed half the line's width inside the edge that is
+// still whole, on the line's middle although the middle itself may be hidden.
+void TestCurveExtraction::lineUnderOtherStrokeKeepsItsEdge() {
+    QFETCH(QColor, other);
+    QFETCH(double, angle);
+
+    const double slope = std::tan(qDegreesToRadians(angle));
+    const KnownCurve line{blue, 8, 62, 738, [](double x) { return 300 + 0.1 * (x - 62); }};
+    const KnownCurve crossing{other, 8, 62, 738,
+                              [=](double x) { return 300 + 0.1 * (400 - 62) + slope * (x - 400); }};
+    const SyntheticPlot plot = drawPlot(QSize(800, 600), {line, crossing}, 0, false);
+    const ExtractionResult result =
+        extractCurve(plot.picture, requestFor(plot, plot.picture, 0, 20));
+    int nearCrossing = 0;
+    for (const QPointF& p : result.points) {
+        const double x = plot.plotAt(p).x();
+        // Where the other stroke hides three eighths to three quarters of the line.
+        const double apart = (400 - x) * (slope - 0.1);
+        if (apart < 2 || apart > 5)
+            continue;
+        QVERIFY2(plot.distanceTo(0, p) <= 1.0,
+                 qPrintable(QStringLiteral("a point at x = %1 lies %2 px off the line")
+                                .arg(x)
+                                .arg(plot.distanceTo(0, p))));
+        ++nearCrossing;
+    }
+    const double stations = (5 - 2) / (slope - 0.1);
+    QVERIFY2(nearCrossing >= 0.8 * stations,
+             qPrintable(QStringLiteral("%1 of %2").arg(nearCrossing).arg(stations)));
 }
 
 // N points evenly spread are N points: one whose place falls on a crossing moves to the nearest
