@@ -47,6 +47,120 @@ Tabellen und Druck</translation>
     </message>
 </context>
 <context>
+    <name>AxesCalibration</name>
+    <message>
+        <source>Calibration Error</source>
+        <translation>Kalibrierfehler</translation>
+    </message>
+    <message>
+        <source>Pixel X</source>
+        <translation>Pixel X</translation>
+    </message>
+    <message>
+        <source>Pixel Y</source>
+        <translation>Pixel Y</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>X axis, 1st</source>
+        <translation>X-Achse, 1.</translation>
+    </message>
+    <message>
+        <source>X axis, 2nd</source>
+        <translation>X-Achse, 2.</translation>
+    </message>
+    <message>
+        <source>Y axis, 1st</source>
+        <translation>Y-Achse, 1.</translation>
+    </message>
+    <message>
+        <source>Y axis, 2nd</source>
+        <translation>Y-Achse, 2.</translation>
+    </message>
+    <message>
+        <source>Pick two points on the X axis and two on the Y axis, and type the value of each.</source>
+        <translation>Wählen Sie zwei Punkte auf der X-Achse und zwei auf der Y-Achse, und geben Sie für jeden seinen Wert ein.</translation>
+    </message>
+    <message>
+        <source>The X values must be positive on a logarithmic X axis.</source>
+        <translation>Auf einer logarithmischen X-Achse müssen die X-Werte positiv sein.</translation>
+    </message>
+    <message>
+        <source>The Y values must be positive on a logarithmic Y axis.</source>
+        <translation>Auf einer logarithmischen Y-Achse müssen die Y-Werte positiv sein.</translation>
+    </message>
+    <message>
+        <source>The two points on the X axis need different X values.</source>
+        <translation>Die beiden Punkte auf der X-Achse brauchen verschiedene X-Werte.</translation>
+    </message>
+    <message>
+        <source>The two points on the Y axis need different Y values.</source>
+        <translation>Die beiden Punkte auf der Y-Achse brauchen verschiedene Y-Werte.</translation>
+    </message>
+    <message>
+        <source>The two points on the X axis are the same pixel.</source>
+        <translation>Die beiden Punkte auf der X-Achse sind dasselbe Pixel.</translation>
+    </message>
+    <message>
+        <source>The two points on the Y axis are the same pixel.</source>
+        <translation>Die beiden Punkte auf der Y-Achse sind dasselbe Pixel.</translation>
+    </message>
+    <message>
+        <source>The X axis and the Y axis are parallel on the picture. Pick points on two axes that cross.</source>
+        <translation>Die X-Achse und die Y-Achse sind im Bild parallel. Wählen Sie Punkte auf zwei Achsen, die sich kreuzen.</translation>
+    </message>
+    <message>
+        <source>These axis points give no usable calibration.</source>
+        <translation>Diese Achsenpunkte ergeben keine brauchbare Kalibrierung.</translation>
+    </message>
+</context>
+<context>
+    <name>AxesFinder</name>
+    <message>
+        <source>There is no picture to find axes on.</source>
+        <translation>Es gibt kein Bild, in dem Achsen gesucht werden könnten.</translation>
+    </message>
+    <message>
+        <source>Find Axes found no axis lines on this picture. Pick the four axis points by hand.</source>
+        <translation>„Achsen finden“ hat in diesem Bild keine Achsenlinien gefunden. Wählen Sie die vier Achsenpunkte von Hand.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message>
+        <source>Y axis</source>
+        <translation>Y-Achse</translation>
+    </message>
+    <message>
+        <source>Find Axes read %1 numbers beside the %2; it needs at least three to be sure. Pick the four axis points by hand.</source>
+        <translation>„Achsen finden“ hat neben der %2 %1 Zahlen gelesen; für ein sicheres Ergebnis braucht es mindestens drei. Wählen Sie die vier Achsenpunkte von Hand.</translation>
+    </message>
+    <message>
+        <source>The numbers read beside the %1 follow no linear or logarithmic scale. Pick the four axis points by hand.</source>
+        <translation>Die neben der %1 gelesenen Zahlen folgen keiner linearen oder logarithmischen Skala. Wählen Sie die vier Achsenpunkte von Hand.</translation>
+    </message>
+    <message>
+        <source>Found %1 of %2 X labels on a %3 scale (residual %4 px) and %5 of %6 Y labels on a %7 scale (residual %8 px). Check the four points and their values, then press Calibrate.</source>
+        <translation>%1 von %2 X-Beschriftungen auf einer %3 Skala gefunden (Restfehler %4 px) und %5 von %6 Y-Beschriftungen auf einer %7 Skala (Restfehler %8 px). Prüfen Sie die vier Punkte und ihre Werte, und klicken Sie dann auf „Kalibrieren“.</translation>
+    </message>
+    <message>
+        <source>logarithmic</source>
+        <translation>logarithmischen</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linearen</translation>
+    </message>
+    <message>
+        <source>Warning: some labels do not fit; the proposal may be wrong.</source>
+        <translation>Warnung: Einige Beschriftungen passen nicht; der Vorschlag kann falsch sein.</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundWork</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +213,10 @@ Tabellen und Druck</translation>
         <source>Axis Angle = %1</source>
         <translation>Achsenwinkel = %1</translation>
     </message>
+    <message>
+        <source>Data X must be positive for a Log X plot!</source>
+        <translation>Für ein Diagramm mit logarithmischer X-Achse müssen die X-Daten positiv sein!</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -117,6 +235,22 @@ Tabellen und Druck</translation>
     <message>
         <source>&amp;Reset</source>
         <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Three reference points</source>
+        <translation>Drei Bezugspunkte</translation>
+    </message>
+    <message>
+        <source>Two points on each axis</source>
+        <translation>Zwei Punkte auf jeder Achse</translation>
+    </message>
+    <message>
+        <source>Find &amp;Axes</source>
+        <translation>&amp;Achsen finden</translation>
+    </message>
+    <message>
+        <source>Find the axes and read their numbers from the picture</source>
+        <translation>Die Achsen finden und ihre Zahlen aus dem Bild lesen</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1201,34 @@ Tabellen und Druck</translation>
         <source>Restore Unsaved Work</source>
         <translation>Ungespeicherte Arbeit wiederherstellen</translation>
     </message>
+    <message>
+        <source>Find &amp;Axes</source>
+        <translation>&amp;Achsen finden</translation>
+    </message>
+    <message>
+        <source>Find Axes|Finds the axes and reads their numbers from the picture</source>
+        <translation>Achsen finden|Findet die Achsen und liest ihre Zahlen aus dem Bild</translation>
+    </message>
+    <message>
+        <source>Log &amp;X</source>
+        <translation>&amp;X logarithmisch</translation>
+    </message>
+    <message>
+        <source>Open a picture of a plot first: Find Axes reads the axes from the picture.</source>
+        <translation>Öffnen Sie zuerst das Bild eines Diagramms: „Achsen finden“ liest die Achsen aus dem Bild.</translation>
+    </message>
+    <message>
+        <source>Find Axes</source>
+        <translation>Achsen finden</translation>
+    </message>
+    <message>
+        <source>Finding the axes and reading their numbers...</source>
+        <translation>Die Achsen werden gesucht und ihre Zahlen gelesen...</translation>
+    </message>
+    <message>
+        <source>Four axis points are set: Reset or take one back with the right click</source>
+        <translation>Vier Achsenpunkte sind gesetzt: Zurücksetzen oder einen mit der rechten Maustaste zurücknehmen</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -1708,6 +1870,10 @@ Tabellen und Druck</translation>
         <source>a zoom above 0</source>
         <translation>ein Zoom größer als 0</translation>
     </message>
+    <message>
+        <source>a table of %1 rows of %2 texts</source>
+        <translation>eine Tabelle aus %1 Zeilen zu je %2 Texten</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryStore</name>
@@ -1875,6 +2041,45 @@ Tabellen und Druck</translation>
     <message>
         <source>The data table of this project has no room for the points of its curves.</source>
         <translation>Die Datentabelle dieses Projekts hat keinen Platz für die Punkte seiner Kurven.</translation>
+    </message>
+    <message>
+        <source>A calibration file keeps linear, semi-log and log-log plots only: it cannot hold a Log X calibration. Save the project to keep it.</source>
+        <translation>Eine Kalibrierdatei hält nur lineare, halblogarithmische und doppelt logarithmische Diagramme: Eine Kalibrierung mit logarithmischer X-Achse kann sie nicht aufnehmen. Speichern Sie das Projekt, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>A calibration file holds three reference points; the four axis points cannot give them yet. %1</source>
+        <translation>Eine Kalibrierdatei enthält drei Bezugspunkte; die vier Achsenpunkte können sie noch nicht ergeben. %1</translation>
+    </message>
+    <message>
+        <source>Calibrate by Four Axis Points</source>
+        <translation>Mit vier Achsenpunkten kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibrate by Three Points</source>
+        <translation>Mit drei Punkten kalibrieren</translation>
+    </message>
+    <message>
+        <source>Pick Axis Point %1</source>
+        <translation>Achsenpunkt %1 wählen</translation>
+    </message>
+    <message>
+        <source>Take Back Axis Point %1</source>
+        <translation>Achsenpunkt %1 zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Type Axis Value</source>
+        <translation>Achsenwert eingeben</translation>
+    </message>
+    <message>
+        <source>Find Axes</source>
+        <translation>Achsen finden</translation>
+    </message>
+</context>
+<context>
+    <name>TickLabelOcr</name>
+    <message>
+        <source>The OCR engine could not load its English language data. Install the package tesseract-ocr-eng.</source>
+        <translation>Die Texterkennung konnte ihre englischen Sprachdaten nicht laden. Installieren Sie das Paket tesseract-ocr-eng.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,120 @@ Tableaux et impression</translation>
     </message>
 </context>
 <context>
+    <name>AxesCalibration</name>
+    <message>
+        <source>Calibration Error</source>
+        <translation>Erreur d’étalonnage</translation>
+    </message>
+    <message>
+        <source>Pixel X</source>
+        <translation>Pixel X</translation>
+    </message>
+    <message>
+        <source>Pixel Y</source>
+        <translation>Pixel Y</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>X axis, 1st</source>
+        <translation>Axe X, 1er</translation>
+    </message>
+    <message>
+        <source>X axis, 2nd</source>
+        <translation>Axe X, 2e</translation>
+    </message>
+    <message>
+        <source>Y axis, 1st</source>
+        <translation>Axe Y, 1er</translation>
+    </message>
+    <message>
+        <source>Y axis, 2nd</source>
+        <translation>Axe Y, 2e</translation>
+    </message>
+    <message>
+        <source>Pick two points on the X axis and two on the Y axis, and type the value of each.</source>
+        <translation>Placez deux points sur l’axe X et deux sur l’axe Y, et saisissez la valeur de chacun.</translation>
+    </message>
+    <message>
+        <source>The X values must be positive on a logarithmic X axis.</source>
+        <translation>Les valeurs X doivent être positives sur un axe X logarithmique.</translation>
+    </message>
+    <message>
+        <source>The Y values must be positive on a logarithmic Y axis.</source>
+        <translation>Les valeurs Y doivent être positives sur un axe Y logarithmique.</translation>
+    </message>
+    <message>
+        <source>The two points on the X axis need different X values.</source>
+        <translation>Les deux points de l’axe X doivent avoir des valeurs X différentes.</translation>
+    </message>
+    <message>
+        <source>The two points on the Y axis need different Y values.</source>
+        <translation>Les deux points de l’axe Y doivent avoir des valeurs Y différentes.</translation>
+    </message>
+    <message>
+        <source>The two points on the X axis are the same pixel.</source>
+        <translation>Les deux points de l’axe X sont le même pixel.</translation>
+    </message>
+    <message>
+        <source>The two points on the Y axis are the same pixel.</source>
+        <translation>Les deux points de l’axe Y sont le même pixel.</translation>
+    </message>
+    <message>
+        <source>The X axis and the Y axis are parallel on the picture. Pick points on two axes that cross.</source>
+        <translation>L’axe X et l’axe Y sont parallèles sur l’image. Placez les points sur deux axes qui se coupent.</translation>
+    </message>
+    <message>
+        <source>These axis points give no usable calibration.</source>
+        <translation>Ces points d’axe ne donnent pas d’étalonnage utilisable.</translation>
+    </message>
+</context>
+<context>
+    <name>AxesFinder</name>
+    <message>
+        <source>There is no picture to find axes on.</source>
+        <translation>Il n’y a pas d’image où chercher des axes.</translation>
+    </message>
+    <message>
+        <source>Find Axes found no axis lines on this picture. Pick the four axis points by hand.</source>
+        <translation>« Trouver les axes » n’a trouvé aucune ligne d’axe sur cette image. Placez les quatre points d’axe à la main.</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>l’axe X</translation>
+    </message>
+    <message>
+        <source>Y axis</source>
+        <translation>l’axe Y</translation>
+    </message>
+    <message>
+        <source>Find Axes read %1 numbers beside the %2; it needs at least three to be sure. Pick the four axis points by hand.</source>
+        <translation>« Trouver les axes » a lu %1 nombres à côté de %2 ; il lui en faut au moins trois pour être sûr. Placez les quatre points d’axe à la main.</translation>
+    </message>
+    <message>
+        <source>The numbers read beside the %1 follow no linear or logarithmic scale. Pick the four axis points by hand.</source>
+        <translation>Les nombres lus à côté de %1 ne suivent aucune échelle linéaire ou logarithmique. Placez les quatre points d’axe à la main.</translation>
+    </message>
+    <message>
+        <source>Found %1 of %2 X labels on a %3 scale (residual %4 px) and %5 of %6 Y labels on a %7 scale (residual %8 px). Check the four points and their values, then press Calibrate.</source>
+        <translation>%1 des %2 graduations X trouvées sur une échelle %3 (résidu %4 px) et %5 des %6 graduations Y sur une échelle %7 (résidu %8 px). Vérifiez les quatre points et leurs valeurs, puis cliquez sur « Étalonner ».</translation>
+    </message>
+    <message>
+        <source>logarithmic</source>
+        <translation>logarithmique</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <source>Warning: some labels do not fit; the proposal may be wrong.</source>
+        <translation>Attention : certaines graduations ne concordent pas ; la proposition peut être fausse.</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundWork</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +213,10 @@ Tableaux et impression</translation>
         <source>Axis Angle = %1</source>
         <translation>Angle des axes = %1</translation>
     </message>
+    <message>
+        <source>Data X must be positive for a Log X plot!</source>
+        <translation>Les données X doivent être positives pour un graphique à X logarithmique !</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
@@ -117,6 +235,22 @@ Tableaux et impression</translation>
     <message>
         <source>&amp;Reset</source>
         <translation>&amp;Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Three reference points</source>
+        <translation>Trois points de référence</translation>
+    </message>
+    <message>
+        <source>Two points on each axis</source>
+        <translation>Deux points sur chaque axe</translation>
+    </message>
+    <message>
+        <source>Find &amp;Axes</source>
+        <translation>Trouver les a&amp;xes</translation>
+    </message>
+    <message>
+        <source>Find the axes and read their numbers from the picture</source>
+        <translation>Trouver les axes et lire leurs nombres sur l’image</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1201,34 @@ Tableaux et impression</translation>
         <source>Restore Unsaved Work</source>
         <translation>Restaurer le travail non enregistré</translation>
     </message>
+    <message>
+        <source>Find &amp;Axes</source>
+        <translation>Trouver les &amp;axes</translation>
+    </message>
+    <message>
+        <source>Find Axes|Finds the axes and reads their numbers from the picture</source>
+        <translation>Trouver les axes|Trouve les axes et lit leurs nombres sur l’image</translation>
+    </message>
+    <message>
+        <source>Log &amp;X</source>
+        <translation>&amp;X logarithmique</translation>
+    </message>
+    <message>
+        <source>Open a picture of a plot first: Find Axes reads the axes from the picture.</source>
+        <translation>Ouvrez d’abord l’image d’un graphique : « Trouver les axes » lit les axes sur l’image.</translation>
+    </message>
+    <message>
+        <source>Find Axes</source>
+        <translation>Trouver les axes</translation>
+    </message>
+    <message>
+        <source>Finding the axes and reading their numbers...</source>
+        <translation>Recherche des axes et lecture de leurs nombres...</translation>
+    </message>
+    <message>
+        <source>Four axis points are set: Reset or take one back with the right click</source>
+        <translation>Les quatre points d’axe sont placés : réinitialisez ou retirez-en un avec le clic droit</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -1708,6 +1870,10 @@ Tableaux et impression</translation>
         <source>a zoom above 0</source>
         <translation>un zoom supérieur à 0</translation>
     </message>
+    <message>
+        <source>a table of %1 rows of %2 texts</source>
+        <translation>un tableau de %1 lignes de %2 textes</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryStore</name>
@@ -1875,6 +2041,45 @@ Tableaux et impression</translation>
     <message>
         <source>The data table of this project has no room for the points of its curves.</source>
         <translation>Le tableau de données de ce projet n’a pas de place pour les points de ses courbes.</translation>
+    </message>
+    <message>
+        <source>A calibration file keeps linear, semi-log and log-log plots only: it cannot hold a Log X calibration. Save the project to keep it.</source>
+        <translation>Un fichier d’étalonnage ne garde que les graphiques linéaires, semi-logarithmiques et log-log : il ne peut pas contenir un étalonnage à X logarithmique. Enregistrez le projet pour le conserver.</translation>
+    </message>
+    <message>
+        <source>A calibration file holds three reference points; the four axis points cannot give them yet. %1</source>
+        <translation>Un fichier d’étalonnage contient trois points de référence ; les quatre points d’axe ne permettent pas encore de les calculer. %1</translation>
+    </message>
+    <message>
+        <source>Calibrate by Four Axis Points</source>
+        <translation>Étalonner par quatre points d’axe</translation>
+    </message>
+    <message>
+        <source>Calibrate by Three Points</source>
+        <translation>Étalonner par trois points</translation>
+    </message>
+    <message>
+        <source>Pick Axis Point %1</source>
+        <translation>Placer le point d’axe %1</translation>
+    </message>
+    <message>
+        <source>Take Back Axis Point %1</source>
+        <translation>Retirer le point d’axe %1</translation>
+    </message>
+    <message>
+        <source>Type Axis Value</source>
+        <translation>Saisir une valeur d’axe</translation>
+    </message>
+    <message>
+        <source>Find Axes</source>
+        <translation>Trouver les axes</translation>
+    </message>
+</context>
+<context>
+    <name>TickLabelOcr</name>
+    <message>
+        <source>The OCR engine could not load its English language data. Install the package tesseract-ocr-eng.</source>
+        <translation>Le moteur de reconnaissance de texte n’a pas pu charger ses données de langue anglaise. Installez le paquet tesseract-ocr-eng.</translation>
     </message>
 </context>
 <context>
