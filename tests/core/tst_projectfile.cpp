@@ -274,7 +274,7 @@ for c in d['curves']:
     QVERIFY(process.waitForFinished(60000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'),
-             QStringList({QStringLiteral("['picture.png', 'project.json'] kurvex-project 1 %1")
+             QStringList({QStringLiteral("['picture.png', 'project.json'] kurvex-project 2 %1")
                               .arg(data.embeddedPng.size()),
                           "Curve 1 #ffff0000 [['12.5', '99.25']]",
                           QString::fromUtf8("Größe \"µ\" #ff0000ff "
