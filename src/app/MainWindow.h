@@ -100,6 +100,8 @@ public slots:
     // Tools and Options menus.
     void showCalibration();
     void showExtraction();
+    // The Extract Curve dialog, made when first needed: the start does not build it.
+    ExtractionDialog& extractionDialog();
     void choosePlotType(QAction* choice);
     void toggleZoomWindow();
     // The picture view's zoom: steps of the square root of two from 1/16 to 16, around a point
