@@ -1263,6 +1263,10 @@ Tabellen und Druck</translation>
         <translation>Das PDF-Dokument ist durch ein Passwort geschützt</translation>
     </message>
     <message>
+        <source>PDF pages cannot be read: the PDF reader of Kurvex is not installed (%1).</source>
+        <translation>PDF-Seiten können nicht gelesen werden: Der PDF-Leser von Kurvex ist nicht installiert (%1).</translation>
+    </message>
+    <message>
         <source>PDF page %1 is too large to render at %2 dpi (%3 x %4 pixels)</source>
         <translation>Die PDF-Seite %1 ist zu groß, um sie mit %2 dpi zu rendern (%3 x %4 Pixel)</translation>
     </message>

@@ -1263,6 +1263,10 @@ Tableaux et impression</translation>
         <translation>Le document PDF est protégé par un mot de passe</translation>
     </message>
     <message>
+        <source>PDF pages cannot be read: the PDF reader of Kurvex is not installed (%1).</source>
+        <translation>Les pages PDF ne peuvent pas être lues : le lecteur PDF de Kurvex n&apos;est pas installé (%1).</translation>
+    </message>
+    <message>
         <source>PDF page %1 is too large to render at %2 dpi (%3 x %4 pixels)</source>
         <translation>La page PDF %1 est trop grande pour être rendue à %2 dpi (%3 x %4 pixels)</translation>
     </message>

@@ -49,13 +49,12 @@ MainWindow::MainWindow(QWidget* parent)
     m_pointerFramePacer = new RepaintPacer(this);
     m_calibrationDialog = new CalibrationDialog(*m_session, this);
     m_zoomWindow = new ZoomWindow(*m_session, *m_pointerFramePacer, this);
-    m_extractionDialog = new ExtractionDialog(*m_session, this);
     // The Curves panel is shown from the View menu; a window for one curve looks as it always did.
     m_curvesDock = new CurvesDock(*m_session, this);
     addDockWidget(Qt::RightDockWidgetArea, m_curvesDock);
     m_curvesDock->hide();
-    // The About box and the colour dialog are made when first asked for: the start does not wait
-    // for windows it does not show.
+    // The About box, the colour dialog and the Extract Curve dialog are made when first asked for:
+    // the start does not wait for windows it does not show.
 
     createActions();
     createMenus();
@@ -85,6 +84,15 @@ MainWindow::~MainWindow() {
     delete m_extractionDialog;
     delete m_zoomWindow;
     delete takeCentralWidget();
+}
+
+ExtractionDialog& MainWindow::extractionDialog() {
+    if (!m_extractionDialog) {
+        m_extractionDialog = new ExtractionDialog(*m_session, this);
+        connect(m_extractionDialog, &ExtractionDialog::previewChanged, m_pictureView,
+                &PictureView::setExtractionPreview);
+    }
+    return *m_extractionDialog;
 }
 
 void MainWindow::createCentralArea() {
@@ -206,8 +214,6 @@ void MainWindow::connectSession() {
         if (m_session->inputMode() != Session::InputMode::ReferencePick)
             m_pictureView->setAxesOverlay({});
     });
-    connect(m_extractionDialog, &ExtractionDialog::previewChanged, m_pictureView,
-            &PictureView::setExtractionPreview);
     // An undo or redo of a plot type change checks the plot type it brings back.
     connect(m_session.get(), &Session::plotTypeChanged, this, [this] {
         for (QAction* choice : m_plotTypes->actions())

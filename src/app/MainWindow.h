@@ -103,6 +103,8 @@ public slots:
     // over the picture until the calibration dialog closes.
     void findAxes();
     void showExtraction();
+    // The Extract Curve dialog, made when first needed: the start does not build it.
+    ExtractionDialog& extractionDialog();
     void choosePlotType(QAction* choice);
     void toggleZoomWindow();
     // The picture view's zoom: steps of the square root of two from 1/16 to 16, around a point

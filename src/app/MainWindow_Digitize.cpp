@@ -26,12 +26,13 @@ void MainWindow::showExtraction() {
         UserMessages::error(tr("This image must 1st be calibrated!"), tr("Image Not Calibrated"));
         return;
     }
-    if (!m_extractionDialog->isVisible()) {
-        m_extractionDialog->start();
-        restoreWindowPlace(*m_extractionDialog, QStringLiteral("extractionDialog"));
-        m_extractionDialog->show();
+    ExtractionDialog& dialog = extractionDialog();
+    if (!dialog.isVisible()) {
+        dialog.start();
+        restoreWindowPlace(dialog, QStringLiteral("extractionDialog"));
+        dialog.show();
     }
-    m_extractionDialog->raise();
+    dialog.raise();
 }
 
 void MainWindow::findAxes() {
@@ -99,7 +100,7 @@ void MainWindow::onPicturePressed(Qt::MouseButton button, QPointF position) {
     case Session::InputMode::Extraction:
         // The left button picks the curve or drags a search box; the right one takes back.
         if (button == Qt::LeftButton) {
-            m_extractionDialog->pressPicture(position);
+            extractionDialog().pressPicture(position);
             return;
         }
         break;
@@ -114,7 +115,7 @@ void MainWindow::onPicturePressed(Qt::MouseButton button, QPointF position) {
 
 void MainWindow::onPictureReleased(Qt::MouseButton button, QPointF position) {
     if (m_session->inputMode() == Session::InputMode::Extraction && button == Qt::LeftButton)
-        m_extractionDialog->releasePicture(position);
+        extractionDialog().releasePicture(position);
 }
 
 void MainWindow::capturePoint(QPointF position) {

@@ -56,6 +56,12 @@ private slots:
 
 private:
     QDialog* dialog() { return program->find<QDialog>(QStringLiteral("extractionDialog")); }
+    // The dialog is made when first shown, so one never asked for is not there at all.
+    bool dialogShown() {
+        const auto* shown =
+            program->window().findChild<QDialog*>(QStringLiteral("extractionDialog"));
+        return shown && shown->isVisible();
+    }
     QPushButton* acceptButton() {
         return program->find<QPushButton>(QStringLiteral("extractionAcceptButton"));
     }
@@ -175,7 +181,7 @@ void ExtractionTest::extractsCurveIntoRows() {
     QVERIFY(program->session().picture() == plot.picture);
 
     QTest::mouseClick(acceptButton(), Qt::LeftButton);
-    QVERIFY(!dialog()->isVisible());
+    QVERIFY(!dialogShown());
     QVERIFY(program->session().picture() == plot.picture);
     const QVector<QPointF> positions = rowPositions();
     if (count > 0)
@@ -412,7 +418,7 @@ void ExtractionTest::refusedWithoutCalibration() {
     QCOMPARE(
         program->takeBoxes(),
         QStringList{QStringLiteral("Image Not Calibrated: This image must 1st be calibrated!")});
-    QVERIFY(!dialog()->isVisible());
+    QVERIFY(!dialogShown());
     // Clicks on the curve take no point either.
     const QPoint seed = curvePixel(0, 300);
     program->clickPicture(seed.x(), seed.y());

@@ -2,12 +2,19 @@
 # Installs the built program into a temporary prefix and checks that everything a desktop needs is
 # in place: the program with its manual beside it, the desktop entry, the icons in the hicolor
 # theme, the AppStream metadata, the calibration file's MIME type, the manual page, the package's
-# documentation and the samples.
+# documentation and the samples; and that the installed program finds its PDF reader module in the
+# private library folder and opens a PDF with it, on a virtual X display.
 #   check-install.sh BUILD_DIR
 set -euo pipefail
 build="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/virtual-display.sh
+source "$here/../../scripts/lib/virtual-display.sh"
+# shellcheck source=SCRIPTDIR/pdf-opens.sh
+source "$here/pdf-opens.sh"
 prefix="$(mktemp -d)"
-trap 'rm -rf "$prefix"' EXIT
+work="$(mktemp -d)"
+trap 'stop_program; stop_virtual_display; rm -rf "$prefix" "$work"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -39,6 +46,21 @@ for kind in apps/kurvex mimetypes/application-x-kurvex-calibration; do
     expect "share/icons/hicolor/scalable/$kind.svg"
 done
 [ -x "$prefix/bin/kurvex" ] || { echo "bin/kurvex is not executable"; failed=1; }
+# The library folder's name depends on the system (lib, lib64, lib/<multiarch>).
+pdf_module="$(find "$prefix" -path "$prefix/lib*/kurvex/kurvex_pdf.so" | head -n1)"
+[ -n "$pdf_module" ] || {
+    echo "missing after installing: the PDF reader module lib*/kurvex/kurvex_pdf.so"
+    failed=1
+}
+if [ -x "$prefix/bin/kurvex" ] && [ -n "$pdf_module" ]; then
+    if start_virtual_display "$work"; then
+        check_pdf_opens "$prefix/bin/kurvex" "$work" || failed=1
+        stop_virtual_display
+    else
+        echo "no virtual display to open a PDF on"
+        failed=1
+    fi
+fi
 
 desktop="$prefix/share/applications/kurvex.desktop"
 mime_types='MimeType=image/bmp;image/jpeg;image/png;image/tiff;image/gif;image/webp;'

@@ -9,6 +9,8 @@ deb="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=SCRIPTDIR/../../scripts/lib/virtual-display.sh
 source "$here/../../scripts/lib/virtual-display.sh"
+# shellcheck source=SCRIPTDIR/../install/pdf-opens.sh
+source "$here/../install/pdf-opens.sh"
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -72,9 +74,12 @@ desktop-file-validate "$work/tree/usr/share/applications/kurvex.desktop" ||
     fail "the desktop entry is not valid"
 depends="$(dpkg-deb --field "$deb" Depends)"
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6core6 libc6; do
+# The PDF renderer is needed by the PDF reader module only, which the program loads on demand.
+for library in libqt6widgets6 libqt6core6 libc6 libpoppler-qt6; do
     grep -q "$library" <<<"$depends" || fail "dpkg-shlibdeps did not find $library"
 done
+find "$work/tree/usr/lib" -path '*/kurvex/kurvex_pdf.so' | grep -q . ||
+    fail "the package lacks the PDF reader module kurvex/kurvex_pdf.so"
 
 step "lintian"
 # Errors fail; warnings and notes are shown for the record.
@@ -141,6 +146,9 @@ PROGRAM_PID=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 grep -qF "$sample" "$work/home/.config/Kurvex/Kurvex.conf" ||
     fail "the sample is not among the recent files: it did not open"
+
+step "opening a PDF with the installed program"
+check_pdf_opens /usr/bin/kurvex "$work" || fail "the installed program does not open a PDF"
 stop_virtual_display
 
 remove_package

@@ -1,15 +1,15 @@
 #include "io/pictures/PdfDocument.h"
 
 #include "core/UserError.h"
+#include "io/pictures/PdfReader.h"
+#include "io/pictures/PdfReaderModule.h"
 #include "io/pictures/PictureFileAccess.h"
 #include "io/pictures/PictureLimits.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QVariant>
 #include <cmath>
-#include <poppler-qt6.h>
 
 namespace {
 
@@ -26,18 +26,6 @@ const QByteArray kEndMarker = QByteArrayLiteral("%%EOF");
 
 [[noreturn]] void throwNotValid() {
     throw UserError(PdfDocumentText::tr("PDF document is not valid"));
-}
-
-// The renderer reports damage it works around as messages; the outcome is what counts here, so
-// the messages are dropped rather than printed.
-void dropRendererMessage(const QString&, const QVariant&) {}
-
-void silenceRendererOnce() {
-    static const bool silenced = [] {
-        Poppler::setDebugErrorFunction(dropRendererMessage, QVariant());
-        return true;
-    }();
-    Q_UNUSED(silenced);
 }
 
 // The renderer rebuilds the index of a file that was cut short and draws whatever objects are
@@ -63,18 +51,6 @@ struct RenderWatch {
     bool cancelRequested() const { return cancelled && cancelled->load(); }
 };
 
-bool shouldStopRendering(const QVariant& payload) {
-    auto* watch = static_cast<RenderWatch*>(payload.value<void*>());
-    watch->sawCancel = watch->cancelRequested();
-    watch->sawTimeout = !watch->sawCancel && watch->deadline.hasExpired();
-    return watch->sawCancel || watch->sawTimeout;
-}
-
-void skipPartialUpdate(const QImage&, const QVariant&) {}
-bool wantsNoPartialUpdate(const QVariant&) {
-    return false;
-}
-
 QString pageText(int pageIndex) {
     return QString::number(pageIndex + 1);
 }
@@ -83,34 +59,34 @@ QString pageText(int pageIndex) {
 
 struct PdfDocument::Parts {
     QFile file; // the document reads from it while it lives, so it is destroyed after
-    std::unique_ptr<Poppler::Document> document;
+    std::unique_ptr<PdfPages> pages;
 
-    std::unique_ptr<Poppler::Page> page(int pageIndex) const {
-        if (pageIndex < 0 || pageIndex >= document->numPages())
+    // The size of a page that exists and that the renderer can read.
+    QSizeF pageSize(int pageIndex) const {
+        if (pageIndex < 0 || pageIndex >= pages->pageCount())
             throw UserError(
                 PdfDocumentText::tr("PDF document has no page %1").arg(pageText(pageIndex)));
-        std::unique_ptr<Poppler::Page> page = document->page(pageIndex);
-        if (!page)
+        const std::optional<QSizeF> size = pages->pageSizeInPoints(pageIndex);
+        if (!size)
             throw UserError(
                 PdfDocumentText::tr("PDF page %1 is not valid").arg(pageText(pageIndex)));
-        return page;
+        return *size;
     }
 };
 
 namespace {
 
-// Checks what the renderer made of the file and sets up rendering.
-void acceptLoaded(Poppler::Document* document) {
-    if (!document)
-        throwNotValid();
-    // A locked document must not be asked anything else: the renderer then fails inside.
-    if (document->isLocked())
+// Turns what the reader made of the file into the document's pages or the user's message.
+std::unique_ptr<PdfPages> acceptLoaded(PdfLoad load) {
+    switch (load.status) {
+    case PdfLoadStatus::Loaded:
+        return std::move(load.pages);
+    case PdfLoadStatus::Locked:
         throw UserError(PdfDocumentText::tr("PDF document is protected by a password"));
-    if (document->numPages() < 1)
-        throwNotValid();
-    document->setRenderBackend(Poppler::Document::SplashBackend);
-    document->setRenderHint(Poppler::Document::Antialiasing);
-    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    case PdfLoadStatus::NotValid:
+        break;
+    }
+    throwNotValid();
 }
 
 // The page's size in pixels at `dpi`. The renderer rounds each side to the nearest whole number;
@@ -140,33 +116,29 @@ PdfDocument& PdfDocument::operator=(PdfDocument&&) noexcept = default;
 PdfDocument::~PdfDocument() = default;
 
 PdfDocument PdfDocument::open(const QString& path) {
-    silenceRendererOnce();
     auto parts = std::make_unique<Parts>();
     parts->file.setFileName(path);
     openPictureFile(parts->file);
     if (!endsComplete(parts->file))
         throwNotValid();
-    parts->document = Poppler::Document::load(&parts->file);
-    acceptLoaded(parts->document.get());
+    parts->pages = acceptLoaded(pdfReader().load(&parts->file));
     return PdfDocument(std::move(parts));
 }
 
 PdfDocument PdfDocument::fromBytes(const QByteArray& bytes) {
-    silenceRendererOnce();
     if (!endsComplete(bytes.right(kEndMarkerSearchBytes)))
         throwNotValid();
     auto parts = std::make_unique<Parts>();
-    parts->document = Poppler::Document::loadFromData(bytes);
-    acceptLoaded(parts->document.get());
+    parts->pages = acceptLoaded(pdfReader().load(bytes));
     return PdfDocument(std::move(parts));
 }
 
 int PdfDocument::pageCount() const {
-    return m_parts->document->numPages();
+    return m_parts->pages->pageCount();
 }
 
 QSizeF PdfDocument::pageSizeInPoints(int pageIndex) const {
-    return m_parts->page(pageIndex)->pageSizeF();
+    return m_parts->pageSize(pageIndex);
 }
 
 QSize PdfDocument::renderedPageSize(int pageIndex, int dpi) const {
@@ -191,8 +163,7 @@ QImage PdfDocument::renderPreview(int pageIndex, int longestSide,
 }
 
 QImage PdfDocument::renderAt(int pageIndex, double dpi, const PdfRenderControl& control) const {
-    const std::unique_ptr<Poppler::Page> page = m_parts->page(pageIndex);
-    pixelSize(page->pageSizeF(), dpi, pageIndex);
+    pixelSize(m_parts->pageSize(pageIndex), dpi, pageIndex);
 
     RenderWatch watch{control.cancelled, QDeadlineTimer(control.timeLimit)};
     const auto cancelledText = [&] {
@@ -200,9 +171,11 @@ QImage PdfDocument::renderAt(int pageIndex, double dpi, const PdfRenderControl& 
     };
     if (watch.cancelRequested())
         throw UserError(cancelledText());
-    QImage picture = page->renderToImage(
-        dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0, skipPartialUpdate, wantsNoPartialUpdate,
-        shouldStopRendering, QVariant::fromValue(static_cast<void*>(&watch)));
+    QImage picture = m_parts->pages->render(pageIndex, dpi, [&watch] {
+        watch.sawCancel = watch.cancelRequested();
+        watch.sawTimeout = !watch.sawCancel && watch.deadline.hasExpired();
+        return watch.sawCancel || watch.sawTimeout;
+    });
     // What the renderer gives after a stop is the part drawn so far.
     if (watch.sawCancel || watch.cancelRequested())
         throw UserError(cancelledText());

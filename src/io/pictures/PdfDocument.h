@@ -31,7 +31,9 @@ struct PdfRenderControl {
 // would show what is left of a cut-off file), "PDF document is protected by a
 // password", "PDF document has no page <n>", "PDF page <n> is not valid", "PDF page <n> is too
 // large to render at <dpi> dpi (<width> x <height> pixels)", "Resolution must be from 10 to 2400
-// dpi", "Rendering PDF page <n> was cancelled" and "Rendering PDF page <n> took too long".
+// dpi", "Rendering PDF page <n> was cancelled" and "Rendering PDF page <n> took too long"; and
+// when the PDF reader module cannot be loaded (io/pictures/PdfReaderModule), "PDF pages cannot be
+// read: the PDF reader of Kurvex is not installed (<where it was looked for>)."
 //
 // One PdfDocument is used by one thread at a time; a worker thread opens its own.
 class PdfDocument {
