@@ -2085,6 +2085,10 @@ Tabellen und Druck</translation>
         <source>The OCR engine could not load its English language data. Install the package tesseract-ocr-eng.</source>
         <translation>Die Texterkennung konnte ihre englischen Sprachdaten nicht laden. Installieren Sie das Paket tesseract-ocr-eng.</translation>
     </message>
+    <message>
+        <source>Find Axes cannot read labels: the OCR module of Kurvex is not installed (%1).</source>
+        <translation>„Achsen finden“ kann keine Beschriftungen lesen: Das Texterkennungsmodul von Kurvex ist nicht installiert (%1).</translation>
+    </message>
 </context>
 <context>
     <name>UserMessages</name>

@@ -2085,6 +2085,10 @@ Tableaux et impression</translation>
         <source>The OCR engine could not load its English language data. Install the package tesseract-ocr-eng.</source>
         <translation>Le moteur de reconnaissance de texte n’a pas pu charger ses données de langue anglaise. Installez le paquet tesseract-ocr-eng.</translation>
     </message>
+    <message>
+        <source>Find Axes cannot read labels: the OCR module of Kurvex is not installed (%1).</source>
+        <translation>« Trouver les axes » ne peut pas lire les graduations : le module de reconnaissance de texte de Kurvex n’est pas installé (%1).</translation>
+    </message>
 </context>
 <context>
     <name>UserMessages</name>

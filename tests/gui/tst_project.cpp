@@ -9,16 +9,6 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
-QStringList tableTexts(const TextTable& table) {
-    QStringList texts;
-    for (int row = 0; row < table.rowCount(); ++row)
-        for (int col = 0; col < table.colCount(); ++col)
-            texts << table.cell(col, row);
-    return texts;
-}
-} // namespace
-
 // The whole work on a figure is saved in a project and comes back as it was; unsaved work is
 // never given up without a question.
 class ProjectTest : public QObject {

@@ -11,13 +11,6 @@
 #include <memory>
 
 namespace {
-QStringList tableTexts(const TextTable& table) {
-    QStringList texts;
-    for (int row = 0; row < table.rowCount(); ++row)
-        for (int col = 0; col < table.colCount(); ++col)
-            texts << table.cell(col, row);
-    return texts;
-}
 
 QStringList recoveryFiles() {
     return QDir(RecoveryStore::defaultFolder())

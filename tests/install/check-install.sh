@@ -52,6 +52,10 @@ pdf_module="$(find "$prefix" -path "$prefix/lib*/kurvex/kurvex_pdf.so" | head -n
     echo "missing after installing: the PDF reader module lib*/kurvex/kurvex_pdf.so"
     failed=1
 }
+find "$prefix" -path "$prefix/lib*/kurvex/kurvex_ocr.so" | grep -q . || {
+    echo "missing after installing: the OCR module lib*/kurvex/kurvex_ocr.so"
+    failed=1
+}
 if [ -x "$prefix/bin/kurvex" ] && [ -n "$pdf_module" ]; then
     if start_virtual_display "$work"; then
         check_pdf_opens "$prefix/bin/kurvex" "$work" || failed=1

@@ -75,11 +75,13 @@ desktop-file-validate "$work/tree/usr/share/applications/kurvex.desktop" ||
 depends="$(dpkg-deb --field "$deb" Depends)"
 echo "Depends: $depends"
 # The PDF renderer is needed by the PDF reader module only, which the program loads on demand.
-for library in libqt6widgets6 libqt6core6 libc6 libpoppler-qt6; do
+for library in libqt6widgets6 libqt6core6 libc6 libpoppler-qt6 libtesseract; do
     grep -q "$library" <<<"$depends" || fail "dpkg-shlibdeps did not find $library"
 done
 find "$work/tree/usr/lib" -path '*/kurvex/kurvex_pdf.so' | grep -q . ||
     fail "the package lacks the PDF reader module kurvex/kurvex_pdf.so"
+find "$work/tree/usr/lib" -path '*/kurvex/kurvex_ocr.so' | grep -q . ||
+    fail "the package lacks the OCR module kurvex/kurvex_ocr.so"
 
 step "lintian"
 # Errors fail; warnings and notes are shown for the record.

@@ -1,12 +1,11 @@
 #include "core/axes/TickLabelOcr.h"
 
 #include "core/UserError.h"
+#include "core/axes/OcrWords.h"
+#include "io/PrivateModule.h"
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <memory>
-#include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
 
 namespace {
 
@@ -15,20 +14,20 @@ constexpr int kPieceHeight = 36;
 constexpr int kPieceGap = 28;
 constexpr int kSheetMargin = 16;
 
-tesseract::TessBaseAPI& engine() {
-    thread_local std::unique_ptr<tesseract::TessBaseAPI> api;
-    if (!api) {
-        auto created = std::make_unique<tesseract::TessBaseAPI>();
-        if (created->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0)
-            throw UserError(QCoreApplication::translate(
-                "TickLabelOcr", "The OCR engine could not load its English language data. "
-                                "Install the package tesseract-ocr-eng."));
-        created->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
-        created->SetVariable("tessedit_char_whitelist", "0123456789.,-+eEx^");
-        created->SetVariable("debug_file", "/dev/null");
-        api = std::move(created);
-    }
-    return *api;
+struct OcrText {
+    Q_DECLARE_TR_FUNCTIONS(TickLabelOcr)
+};
+
+// The OCR module's reader, loaded on the first reading and kept.
+OcrEntry ocrEntry() {
+    static QString problem;
+    static const auto entry =
+        reinterpret_cast<OcrEntry>(privateModuleEntry(kOcrModuleName, kOcrEntryName, problem));
+    if (!entry)
+        throw UserError(OcrText::tr("Find Axes cannot read labels: the OCR module of Kurvex is not "
+                                    "installed (%1).")
+                            .arg(problem));
+    return entry;
 }
 
 } // namespace
@@ -56,28 +55,17 @@ QStringList readTextPieces(const QVector<QImage>& pieces) {
             painter.drawImage(kSheetMargin, kSheetMargin + i * stride, scaled[i]);
     }
 
-    tesseract::TessBaseAPI& api = engine();
-    api.SetImage(sheet.constBits(), sheet.width(), sheet.height(), 1, int(sheet.bytesPerLine()));
-    api.SetSourceResolution(300);
+    const OcrReading reading = ocrEntry()(sheet);
+    if (!reading.engineLoaded)
+        throw UserError(OcrText::tr("The OCR engine could not load its English language data. "
+                                    "Install the package tesseract-ocr-eng."));
     texts.fill(QString(), pieces.size());
-    if (api.Recognize(nullptr) != 0)
-        return texts;
-    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
-    if (!it)
-        return texts;
-    do {
-        int left = 0, top = 0, right = 0, bottom = 0;
-        if (!it->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
-            continue;
-        const std::unique_ptr<char[]> word(it->GetUTF8Text(tesseract::RIL_WORD));
-        if (!word)
-            continue;
-        const int centre = (top + bottom) / 2 - kSheetMargin + kPieceGap / 2;
+    for (const OcrWord& word : reading.words) {
+        const int centre =
+            (word.box.top() + word.box.bottom() + 1) / 2 - kSheetMargin + kPieceGap / 2;
         const int index = centre / stride;
-        if (index < 0 || index >= texts.size())
-            continue;
-        texts[index] += QString::fromUtf8(word.get());
-    } while (it->Next(tesseract::RIL_WORD));
-    api.Clear();
+        if (index >= 0 && index < texts.size())
+            texts[index] += word.text;
+    }
     return texts;
 }

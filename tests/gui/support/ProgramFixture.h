@@ -25,6 +25,15 @@
 #include <QTest>
 #include <memory>
 
+// Every cell's text of a table, row by row.
+inline QStringList tableTexts(const TextTable& table) {
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int col = 0; col < table.colCount(); ++col)
+            texts << table.cell(col, row);
+    return texts;
+}
+
 struct RecordedBox {
     QString text;
     QString caption;
