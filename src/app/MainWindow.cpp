@@ -262,7 +262,6 @@ void MainWindow::showStatusHint(const QString& hint) {
 }
 
 void MainWindow::finishOpen() {
-    const QString& name = m_session->pictureFileName();
     setStatusText(FileNamePanel, shownPictureName());
 }
 
