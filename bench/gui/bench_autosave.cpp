@@ -1,6 +1,7 @@
 // The longest the window waits while unsaved work is kept for recovery: 100,000 points in the
 // table, the event loop ticking every millisecond, the longest gap between ticks measured over the
-// seconds around an autosave, and over a second without one.
+// seconds around an autosave, and over a second without one; and the time the snapshot itself takes
+// in the window's thread.
 #include "CalibratedProgram.h"
 
 #include <QElapsedTimer>
@@ -47,6 +48,14 @@ int main(int argc, char** argv) {
         positions.append(QPointF(100 + 800.0 * i / points, 400 + 200 * std::sin(i * 0.001)));
     window->session().addExtraction(positions);
 
+    // What the window itself spends on a snapshot: the session's share of it, the rest being a
+    // few settings.
+    QElapsedTimer snapshotClock;
+    snapshotClock.start();
+    SharedTableCells dataCells;
+    const ProjectData shell = window->session().project(&dataCells);
+    const double snapshotMs = snapshotClock.nsecsElapsed() / 1e6;
+
     // The autosave comes three seconds after the change: the repaint of the new points comes
     // first and is left out; the window is watched from then till past the autosave.
     longestGapMs(2500);
@@ -54,5 +63,6 @@ int main(int argc, char** argv) {
     const double without = longestGapMs(1000);
     std::printf("autosave_block_ms: %.1f\n", withAutosave);
     std::printf("idle_block_ms: %.1f\n", without);
+    std::printf("autosave_snapshot_ms: %.2f\n", snapshotMs);
     return 0;
 }
