@@ -1190,14 +1190,6 @@ Tabellen und Druck</translation>
         <translation>K&amp;urven</translation>
     </message>
     <message>
-        <source>untitled work</source>
-        <translation>unbenannte Arbeit</translation>
-    </message>
-    <message>
-        <source>Kurvex was not closed properly. Do you want to restore the unsaved work (%1) kept at %2?</source>
-        <translation>Kurvex wurde nicht ordnungsgemäß beendet. Möchten Sie die ungespeicherte Arbeit (%1) wiederherstellen, die am %2 aufbewahrt wurde?</translation>
-    </message>
-    <message>
         <source>Restore Unsaved Work</source>
         <translation>Ungespeicherte Arbeit wiederherstellen</translation>
     </message>
@@ -1228,6 +1220,14 @@ Tabellen und Druck</translation>
     <message>
         <source>Four axis points are set: Reset or take one back with the right click</source>
         <translation>Vier Achsenpunkte sind gesetzt: Zurücksetzen oder einen mit der rechten Maustaste zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Kurvex was not closed properly. Do you want to restore the unsaved work kept at %1?</source>
+        <translation>Kurvex wurde nicht ordnungsgemäß beendet. Möchten Sie die ungespeicherte Arbeit wiederherstellen, die am %1 aufbewahrt wurde?</translation>
+    </message>
+    <message>
+        <source>Kurvex was not closed properly. Do you want to restore the unsaved changes of the project %1, kept at %2?</source>
+        <translation>Kurvex wurde nicht ordnungsgemäß beendet. Möchten Sie die ungespeicherten Änderungen des Projekts %1 wiederherstellen, die am %2 aufbewahrt wurden?</translation>
     </message>
 </context>
 <context>

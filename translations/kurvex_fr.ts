@@ -1190,14 +1190,6 @@ Tableaux et impression</translation>
         <translation>&amp;Courbes</translation>
     </message>
     <message>
-        <source>untitled work</source>
-        <translation>travail sans titre</translation>
-    </message>
-    <message>
-        <source>Kurvex was not closed properly. Do you want to restore the unsaved work (%1) kept at %2?</source>
-        <translation>Kurvex n’a pas été fermé correctement. Voulez-vous restaurer le travail non enregistré (%1) conservé le %2 ?</translation>
-    </message>
-    <message>
         <source>Restore Unsaved Work</source>
         <translation>Restaurer le travail non enregistré</translation>
     </message>
@@ -1228,6 +1220,14 @@ Tableaux et impression</translation>
     <message>
         <source>Four axis points are set: Reset or take one back with the right click</source>
         <translation>Les quatre points d’axe sont placés : réinitialisez ou retirez-en un avec le clic droit</translation>
+    </message>
+    <message>
+        <source>Kurvex was not closed properly. Do you want to restore the unsaved work kept at %1?</source>
+        <translation>Kurvex n’a pas été fermé correctement. Voulez-vous restaurer le travail non enregistré conservé le %1 ?</translation>
+    </message>
+    <message>
+        <source>Kurvex was not closed properly. Do you want to restore the unsaved changes of the project %1, kept at %2?</source>
+        <translation>Kurvex n’a pas été fermé correctement. Voulez-vous restaurer les modifications non enregistrées du projet %1, conservées le %2 ?</translation>
     </message>
 </context>
 <context>

@@ -129,14 +129,16 @@ void MainWindow::offerLeftWork() {
         return;
     // The newest first; older work stays and is offered at the next start.
     const RecoveryStore::LeftWork& work = leftWork.first();
-    const QString origin = work.originPath.isEmpty()
-                               ? tr("untitled work")
-                               : QDir::toNativeSeparators(work.originPath);
-    if (!UserMessages::askToRestore(
-            tr("Kurvex was not closed properly. Do you want to restore the unsaved work (%1) "
-               "kept at %2?")
-                .arg(origin, QLocale().toString(work.saved, QLocale::ShortFormat)),
-            tr("Restore Unsaved Work"))) {
+    const QString saved = QLocale().toString(work.saved, QLocale::ShortFormat);
+    const QString question =
+        work.originPath.isEmpty()
+            ? tr("Kurvex was not closed properly. Do you want to restore the unsaved work kept "
+                 "at %1?")
+                  .arg(saved)
+            : tr("Kurvex was not closed properly. Do you want to restore the unsaved changes of "
+                 "the project %1, kept at %2?")
+                  .arg(QDir::toNativeSeparators(work.originPath), saved);
+    if (!UserMessages::askToRestore(question, tr("Restore Unsaved Work"))) {
         RecoveryStore::discard(work);
         return;
     }

@@ -116,8 +116,8 @@ void RecoveryTest::leftWorkIsOffered() {
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().kind, UserMessages::Kind::RestoreQuestion);
     QCOMPARE(boxes.first().caption, QStringLiteral("Restore Unsaved Work"));
-    QVERIFY2(boxes.first().text.contains(saved ? QDir::toNativeSeparators(projectPath)
-                                               : QStringLiteral("untitled work")),
+    QVERIFY2(boxes.first().text.contains(QStringLiteral("unsaved changes of the project %1")
+                                             .arg(QDir::toNativeSeparators(projectPath))) == saved,
              qPrintable(boxes.first().text));
     // The left work is gone either way: restored work is kept under this program's name.
     QTRY_VERIFY(!recoveryFiles().contains(base + QStringLiteral(".kurvex")));
